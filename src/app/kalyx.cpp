@@ -46,40 +46,50 @@ void ForEachIntKey(Visit visit) {
 }
 
 struct SlotColors {
+  ColorSlot slot;
   BYTE high[3];
   BYTE low[3];  // the 256-colour scheme: graded families collapse to one colour each
 };
 
-const SlotColors kSlotColors[CKalyx::kColorSlots] = {
-    {{0, 0, 0}, {0, 0, 0}},
-    {{255, 255, 255}, {255, 255, 255}},
-    {{255, 255, 0}, {255, 255, 0}},
-    {{128, 128, 0}, {128, 128, 0}},
-    {{0, 255, 255}, {0, 255, 255}},
-    {{0, 0, 255}, {0, 0, 255}},
-    {{0, 0, 128}, {0, 0, 128}},
-    {{128, 0, 0}, {128, 0, 0}},
-    {{255, 0, 0}, {255, 0, 0}},
-    {{255, 255, 96}, {255, 255, 64}},
-    {{255, 255, 64}, {255, 255, 64}},
-    {{128, 255, 255}, {128, 255, 255}},
-    {{255, 128, 128}, {255, 128, 128}},
-    {{255, 192, 192}, {255, 192, 192}},
-    {{223, 192, 223}, {128, 96, 128}},
-    {{128, 255, 128}, {128, 255, 128}},
-    {{255, 212, 64}, {255, 255, 64}},
-    {{255, 228, 96}, {255, 255, 64}},
-    {{255, 244, 128}, {255, 255, 64}},
-    {{64, 228, 228}, {128, 255, 255}},
-    {{144, 255, 255}, {128, 255, 255}},
-    {{212, 255, 255}, {128, 255, 255}},
-    {{160, 64, 160}, {160, 64, 160}},
-    {{196, 96, 196}, {160, 64, 160}},
-    {{196, 128, 196}, {160, 64, 160}},
-    {{96, 96, 255}, {128, 128, 255}},
-    {{128, 128, 255}, {128, 128, 255}},
-    {{164, 164, 255}, {128, 128, 255}},
+using enum ColorSlot;
+constexpr SlotColors kSlotColors[CKalyx::kColorSlots] = {
+    {Black, {0, 0, 0}, {0, 0, 0}},
+    {White, {255, 255, 255}, {255, 255, 255}},
+    {Yellow, {255, 255, 0}, {255, 255, 0}},
+    {Olive, {128, 128, 0}, {128, 128, 0}},
+    {Cyan, {0, 255, 255}, {0, 255, 255}},
+    {Blue, {0, 0, 255}, {0, 0, 255}},
+    {Navy, {0, 0, 128}, {0, 0, 128}},
+    {Maroon, {128, 0, 0}, {128, 0, 0}},
+    {Red, {255, 0, 0}, {255, 0, 0}},
+    {Lemon, {255, 255, 96}, {255, 255, 64}},
+    {Canary, {255, 255, 64}, {255, 255, 64}},
+    {PaleCyan, {128, 255, 255}, {128, 255, 255}},
+    {Salmon, {255, 128, 128}, {255, 128, 128}},
+    {Pink, {255, 192, 192}, {255, 192, 192}},
+    {Thistle, {223, 192, 223}, {128, 96, 128}},
+    {Mint, {128, 255, 128}, {128, 255, 128}},
+    {Amber, {255, 212, 64}, {255, 255, 64}},
+    {Gold, {255, 228, 96}, {255, 255, 64}},
+    {PaleGold, {255, 244, 128}, {255, 255, 64}},
+    {Turquoise, {64, 228, 228}, {128, 255, 255}},
+    {Ice, {144, 255, 255}, {128, 255, 255}},
+    {Frost, {212, 255, 255}, {128, 255, 255}},
+    {Purple, {160, 64, 160}, {160, 64, 160}},
+    {Orchid, {196, 96, 196}, {160, 64, 160}},
+    {Lilac, {196, 128, 196}, {160, 64, 160}},
+    {SlateBlue, {96, 96, 255}, {128, 128, 255}},
+    {Periwinkle, {128, 128, 255}, {128, 128, 255}},
+    {Lavender, {164, 164, 255}, {128, 128, 255}},
 };
+
+constexpr bool RowsInSlotOrder() {
+  for (int i = 0; i < CKalyx::kColorSlots; ++i) {
+    if (static_cast<int>(kSlotColors[i].slot) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInSlotOrder(), "each row of the colour table stands at its slot's index");
 
 // Replaces every pair `from`, searched from the left, by `to` in place (both two characters).
 void ReplacePairs(char* text, const char (&from)[3], const char (&to)[3]) {
@@ -171,8 +181,9 @@ int CKalyx::BuildColors() {
   return 0;
 }
 
-CGfxClr* CKalyx::Clr(int slot) const {
-  return slot >= 0 && slot < kColorSlots ? clrTable[slot] : nullptr;
+CGfxClr* CKalyx::Clr(ColorSlot slot) const {
+  const int index = static_cast<int>(slot);
+  return index >= 0 && index < kColorSlots ? clrTable[index] : nullptr;
 }
 
 int CKalyx::Rand15() {

@@ -8,6 +8,41 @@
 #include "framework/gui.h"
 #include "gfx/gfx_clr.h"
 
+// The slots of the colour table, named after the colour each holds in the high-colour scheme. In
+// the 256-colour scheme Lemon becomes Canary, Thistle a dark mauve, and the four graded families
+// collapse onto one colour each: Amber to PaleGold, Turquoise to Frost, Purple to Lilac and
+// SlateBlue to Lavender.
+enum class ColorSlot {
+  Black,
+  White,
+  Yellow,
+  Olive,
+  Cyan,
+  Blue,
+  Navy,
+  Maroon,
+  Red,
+  Lemon,
+  Canary,
+  PaleCyan,
+  Salmon,
+  Pink,
+  Thistle,
+  Mint,
+  Amber,
+  Gold,
+  PaleGold,
+  Turquoise,
+  Ice,
+  Frost,
+  Purple,
+  Orchid,
+  Lilac,
+  SlateBlue,
+  Periwinkle,
+  Lavender,
+};
+
 class CKalyx : public BGui {
  public:
   static constexpr int kColorSlots = 28;
@@ -27,8 +62,8 @@ class CKalyx : public BGui {
   void CountDisplays();
   // Creates the 28 colour objects and gives them the colours of the current scheme. Always 0.
   int BuildColors();
-  // The colour object of a slot (0 to 27), or null for a slot that does not exist.
-  CGfxClr* Clr(int slot) const;
+  // The colour object of a slot, or null when it could not be made.
+  CGfxClr* Clr(ColorSlot slot) const;
 
   // 0 to 32767 from rand(), fifteen bits as Windows' rand() gives on every platform: a wider
   // generator would overshoot the ranges, columns and choices scaled from it.
@@ -63,3 +98,5 @@ class CKalyx : public BGui {
   static bool bTraceFresh;
   static int nTraceCount;
 };
+
+static_assert(static_cast<int>(ColorSlot::Lavender) + 1 == CKalyx::kColorSlots, "one name for every slot");

@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int kBarHeight = 10;
-constexpr int kTitleTextSlot = 16;
-constexpr int kBlackSlot = 0;
-constexpr int kWhiteSlot = 1;
 
 }  // namespace
 
@@ -98,8 +95,8 @@ int CDispStd::DrawTitle(HDC hdc) {
   HFONT font = app->CreateScreenFont(hdc);
   if (!font) return 0;
   CGfxSel fontSel(hdc, font);
-  const CGfxClr* text = app->Clr(kTitleTextSlot);
-  const CGfxClr* back = app->Clr(kBlackSlot);
+  const CGfxClr* text = app->Clr(ColorSlot::Amber);
+  const CGfxClr* back = app->Clr(ColorSlot::Black);
   const COLORREF oldText = SetTextColor(hdc, text ? text->GetRGB() : GetTextColor(hdc));
   const COLORREF oldBack = SetBkColor(hdc, back ? back->GetRGB() : GetBkColor(hdc));
   DrawTextA(hdc, title, -1, &rcTitle, DT_RIGHT);
@@ -108,7 +105,7 @@ int CDispStd::DrawTitle(HDC hdc) {
   return 0;
 }
 
-void CDispStd::ColorFrame(const int (&slots)[kFrameShapes]) {
+void CDispStd::ColorFrame(const ColorSlot (&slots)[kFrameShapes]) {
   const auto shapes = Shapes();
   for (int i = 0; i < kFrameShapes; ++i) shapes[i]->SetColor(app->Clr(slots[i]), nullptr);
 }
@@ -130,7 +127,7 @@ int CDispStd::SetUpUpperPanel(CSubNbrs* upper, const char* upperError) {
   if (e == 0) {
     upper->RegisterClass();  // fails harmlessly after the first screen
     e = upper->SetRect(rcUpper);
-    if (e == 0) e = upper->SetColors(app->Clr(kWhiteSlot), app->Clr(kBlackSlot));
+    if (e == 0) e = upper->SetColors(app->Clr(ColorSlot::White), app->Clr(ColorSlot::Black));
     if (e == 0) e = upper->Create(0, 0);
     if (e == 0) e = upper->SetUp();
   }

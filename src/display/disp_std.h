@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "display/anim_shp.h"
+#include "app/kalyx.h"
 #include "display/display.h"
 #include "framework/owned_list.h"
 #include "gfx/gfx_bend.h"
@@ -22,7 +23,7 @@ class CSubNbrs;
 // One record of a colour cycle: the shape keeps a colour for ticks + 1 whole seconds.
 struct CCycleStep {
   int ticks;
-  int slot;  // colour slot of the application's table
+  ColorSlot slot;
 };
 
 class CDispStd : public CDisplay {
@@ -61,7 +62,7 @@ class CDispStd : public CDisplay {
 
  protected:
   // Colours the frame shapes, in the order of Shapes(), from a table of colour slots.
-  void ColorFrame(const int (&slots)[kFrameShapes]);
+  void ColorFrame(const ColorSlot (&slots)[kFrameShapes]);
   // Appends a colour cycle for the shape with its records in order. 0, or -991 out of memory.
   int AddCycle(CGfxShape* shape, std::initializer_list<CCycleStep> steps);
 

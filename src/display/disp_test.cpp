@@ -8,17 +8,19 @@ bool CDispTest::bPanelsShown = false;
 
 namespace {
 
+using enum ColorSlot;
+
 // Colour slot of each frame shape, in the order of CDispStd::Shapes. The bottom-right oval is
 // black on black and does not show.
-constexpr int kShapeSlots[CDispStd::kFrameShapes] = {
-    18,              // colTop
-    20, 22,          // bendUpper, bendLower
-    23, 16, 24, 16,  // colBlock1 to colBlock4
-    21, 24,          // barUpper1, barLower1
-    20, 23,          // barUpper2, barLower2
-    20, 23,          // barUpper3, barLower3
-    12, 17,          // barUpper4, barLower4
-    19, 16, 12, 0,   // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
+constexpr ColorSlot kShapeSlots[CDispStd::kFrameShapes] = {
+    PaleGold,                          // colTop
+    Ice,       Purple,                 // bendUpper, bendLower
+    Orchid,    Amber,  Lilac,  Amber,  // colBlock1 to colBlock4
+    Frost,     Lilac,                  // barUpper1, barLower1
+    Ice,       Orchid,                 // barUpper2, barLower2
+    Ice,       Orchid,                 // barUpper3, barLower3
+    Salmon,    Gold,                   // barUpper4, barLower4
+    Turquoise, Amber,  Salmon, Black,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
 };
 
 }  // namespace

@@ -214,12 +214,13 @@ TEST(KalyxColors, EverySlotInBothSchemes) {
     kalyx.ClrCd = code;
     EXPECT_EQ(kalyx.BuildColors(), 0);
     for (int slot = 0; slot < CKalyx::kColorSlots; ++slot) {
-      ASSERT_NE(kalyx.Clr(slot), nullptr);
-      EXPECT_EQ(kalyx.Clr(slot)->GetRGB(), code == 2 ? slots[slot].high : slots[slot].low)
+      const CGfxClr* clr = kalyx.Clr(static_cast<ColorSlot>(slot));
+      ASSERT_NE(clr, nullptr);
+      EXPECT_EQ(clr->GetRGB(), code == 2 ? slots[slot].high : slots[slot].low)
           << "code " << code << " slot " << slot;
     }
-    EXPECT_EQ(kalyx.Clr(-1), nullptr);
-    EXPECT_EQ(kalyx.Clr(28), nullptr);
+    EXPECT_EQ(kalyx.Clr(static_cast<ColorSlot>(-1)), nullptr);
+    EXPECT_EQ(kalyx.Clr(static_cast<ColorSlot>(CKalyx::kColorSlots)), nullptr);
   }
 }
 

@@ -71,7 +71,7 @@ class CycledFrame : public CDispStd {
     StepAnimations(step);
     return 0;
   }
-  static constexpr int kStartSlot = 18;
+  static constexpr ColorSlot kStartSlot = ColorSlot::PaleGold;
 
  private:
   CGfxClr* a;
@@ -83,9 +83,9 @@ class CycledFrame : public CDispStd {
 // the frame beside it survive, one painted over the block itself does not.
 TEST_F(AnimShpTest, CyclesOnTheTimerRepaintingOnlyTheRecolouredShape) {
   const COLORREF start = app->Clr(CycledFrame::kStartSlot)->GetRGB();
-  const COLORREF a = app->Clr(12)->GetRGB();
-  const COLORREF b = app->Clr(20)->GetRGB();
-  CycledFrame frame(app.get(), app->Clr(12), app->Clr(20));
+  const COLORREF a = app->Clr(ColorSlot::Salmon)->GetRGB();
+  const COLORREF b = app->Clr(ColorSlot::Ice)->GetRGB();
+  CycledFrame frame(app.get(), app->Clr(ColorSlot::Salmon), app->Clr(ColorSlot::Ice));
   frame.SetUp();
   screen = &frame;
   InvalidateRect(hwndMain, nullptr, TRUE);

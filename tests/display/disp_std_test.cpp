@@ -164,8 +164,8 @@ TEST_F(DispStdPaint, TitleIsDrawnInTheScreenFont) {
   FillRect(expected.dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   HFONT font = app->CreateScreenFont(expected.dc());
   HGDIOBJ old = SelectObject(expected.dc(), font);
-  SetTextColor(expected.dc(), app->Clr(16)->GetRGB());
-  SetBkColor(expected.dc(), app->Clr(0)->GetRGB());
+  SetTextColor(expected.dc(), app->Clr(ColorSlot::Amber)->GetRGB());
+  SetBkColor(expected.dc(), app->Clr(ColorSlot::Black)->GetRGB());
   RECT box = disp.rcTitle;
   DrawTextA(expected.dc(), disp.title, -1, &box, DT_RIGHT);
   SelectObject(expected.dc(), old);
@@ -175,7 +175,7 @@ TEST_F(DispStdPaint, TitleIsDrawnInTheScreenFont) {
   for (int y = 0; y < disp.rcTitle.bottom + 10; ++y) {
     for (int x = disp.rcTitle.left - 20; x < kWidth; ++x) {
       const COLORREF want = GetPixel(expected.dc(), x, y);
-      ink += want == app->Clr(16)->GetRGB();
+      ink += want == app->Clr(ColorSlot::Amber)->GetRGB();
       differences += At(x, y) != want;
     }
   }
@@ -187,7 +187,7 @@ TEST_F(DispStdPaint, TitleIsDrawnInTheScreenFont) {
 TEST_F(DispStdPaint, WithoutATitleTheFrameIsStillPainted) {
   CDispStd disp(app.get());
   disp.SetUp();
-  for (CGfxShape* shape : disp.Shapes()) shape->SetColor(app->Clr(16), nullptr);
+  for (CGfxShape* shape : disp.Shapes()) shape->SetColor(app->Clr(ColorSlot::Amber), nullptr);
   HDC dc = GetDC(hwndMain);
   for (const char* title : {static_cast<const char*>(nullptr), ""}) {
     disp.title = title;
@@ -198,7 +198,8 @@ TEST_F(DispStdPaint, WithoutATitleTheFrameIsStillPainted) {
   EXPECT_EQ(disp.DrawTitle(nullptr), -1);
   ReleaseDC(hwndMain, dc);
   const POINT inside[] = {{100, 50}, {100, 150}, {100, 700}, {490, 263}, {995, 277}, {947, 207}};
-  for (const POINT& p : inside) EXPECT_EQ(At(p.x, p.y), app->Clr(16)->GetRGB()) << p.x << "," << p.y;
+  for (const POINT& p : inside)
+    EXPECT_EQ(At(p.x, p.y), app->Clr(ColorSlot::Amber)->GetRGB()) << p.x << "," << p.y;
   int ink = 0;
   for (int y = disp.rcTitle.top; y < disp.rcTitle.bottom; ++y)
     for (int x = disp.rcTitle.left; x < disp.rcTitle.right; ++x) ink += At(x, y) != RGB(0, 0, 0);

@@ -11,18 +11,21 @@ namespace {
 struct SlotProbe {
   const char* what;
   int x, y;
-  int slot;
+  ColorSlot slot;
 };
 
 // One pixel inside each of the 19 frame shapes at 1024 x 768, with the slot the test screen gives it.
 constexpr SlotProbe kShapeProbes[] = {
-    {"colTop", 100, 50, 18},          {"bendUpper", 100, 150, 20},      {"bendLower", 100, 350, 22},
-    {"colBlock1", 100, 450, 23},      {"colBlock2", 100, 520, 16},      {"colBlock3", 100, 580, 24},
-    {"colBlock4", 100, 700, 16},      {"barUpper1", 490, 263, 21},      {"barLower1", 490, 277, 24},
-    {"barUpper2", 600, 263, 20},      {"barLower2", 600, 274, 23},      {"barUpper3", 850, 263, 20},
-    {"barLower3", 850, 277, 23},      {"barUpper4", 995, 263, 12},      {"barLower4", 995, 277, 17},
-    {"ovalTopLeft", 803, 133, 19},    {"ovalBottomLeft", 803, 207, 16}, {"ovalTopRight", 947, 133, 12},
-    {"ovalBottomRight", 947, 207, 0},  // black on black: it does not show
+    {"colTop", 100, 50, ColorSlot::PaleGold},        {"bendUpper", 100, 150, ColorSlot::Ice},
+    {"bendLower", 100, 350, ColorSlot::Purple},      {"colBlock1", 100, 450, ColorSlot::Orchid},
+    {"colBlock2", 100, 520, ColorSlot::Amber},       {"colBlock3", 100, 580, ColorSlot::Lilac},
+    {"colBlock4", 100, 700, ColorSlot::Amber},       {"barUpper1", 490, 263, ColorSlot::Frost},
+    {"barLower1", 490, 277, ColorSlot::Lilac},       {"barUpper2", 600, 263, ColorSlot::Ice},
+    {"barLower2", 600, 274, ColorSlot::Orchid},      {"barUpper3", 850, 263, ColorSlot::Ice},
+    {"barLower3", 850, 277, ColorSlot::Orchid},      {"barUpper4", 995, 263, ColorSlot::Salmon},
+    {"barLower4", 995, 277, ColorSlot::Gold},        {"ovalTopLeft", 803, 133, ColorSlot::Turquoise},
+    {"ovalBottomLeft", 803, 207, ColorSlot::Amber},  {"ovalTopRight", 947, 133, ColorSlot::Salmon},
+    {"ovalBottomRight", 947, 207, ColorSlot::Black},  // black on black: it does not show
 };
 
 // The gaps between neighbouring parts of the frame, unitX or unitY (4) wide.
@@ -35,7 +38,7 @@ class DispTestScreen : public DisplayTest, public testing::WithParamInterface<in
     clrCd = GetParam();
     DisplayTest::SetUp();
   }
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
 };
 
 TEST_P(DispTestScreen, PaintsTheFrameTitleAndNumbersPanel) {
@@ -57,8 +60,8 @@ TEST_P(DispTestScreen, PaintsTheFrameTitleAndNumbersPanel) {
       for (int x = left; x < right; ++x) n += At(x, y) == colour;
     return n;
   };
-  EXPECT_GT(countIn(screen.rcTitle.right - 200, screen.rcTitle.right, Slot(16)), 0);
-  EXPECT_EQ(countIn(screen.rcTitle.left, screen.rcTitle.left + 100, Slot(16)), 0);
+  EXPECT_GT(countIn(screen.rcTitle.right - 200, screen.rcTitle.right, Slot(ColorSlot::Amber)), 0);
+  EXPECT_EQ(countIn(screen.rcTitle.left, screen.rcTitle.left + 100, Slot(ColorSlot::Amber)), 0);
 
   // One line of numbers, white on black, at the top of the upper panel.
   const RECT& upper = screen.rcUpper;
@@ -87,7 +90,7 @@ TEST_P(DispTestScreen, SetsUpWithoutErrorAndPaintsThroughTheMainWindow) {
   int rightmost = -1;
   for (int y = title.top; y < title.bottom; ++y)
     for (int x = title.left; x < kWidth; ++x)
-      if (At(x, y) == Slot(16)) rightmost = std::max(rightmost, x);
+      if (At(x, y) == Slot(ColorSlot::Amber)) rightmost = std::max(rightmost, x);
   EXPECT_GE(rightmost, title.right - 6);
   EXPECT_LT(rightmost, title.right);
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kFrameSlot = 20;
-constexpr int kOldSlot = 12;  // no other frame shape, and no title, uses it
-constexpr int kNewSlot = 0;   // black, as the screens' cycles often turn an oval
+constexpr ColorSlot kFrameSlot = ColorSlot::Ice;
+constexpr ColorSlot kOldSlot = ColorSlot::Salmon;  // no other frame shape, and no title, uses it
+constexpr ColorSlot kNewSlot = ColorSlot::Black;   // black, as the screens' cycles often turn an oval
 
 struct OvalCase {
   const char* name;

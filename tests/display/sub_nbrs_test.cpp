@@ -16,7 +16,7 @@ class SubNbrsTest : public DisplayTest {
     panel = std::make_unique<CSubNbrs>(app.get());
     panel->RegisterClass();
     panel->SetRect(kPanel);
-    panel->SetColors(app->Clr(1), app->Clr(0));
+    panel->SetColors(app->Clr(ColorSlot::White), app->Clr(ColorSlot::Black));
     ASSERT_EQ(panel->Create(0, 0), 0);
     Pump();
   }
@@ -113,7 +113,7 @@ TEST_F(SubNbrsTest, NumbersStayInTheirColumns) {
 TEST_F(SubNbrsTest, APanelShorterThanALineClearsEverySecond) {
   CSubNbrs strip(app.get());
   strip.SetRect(RECT{200, 300, 600, 310});
-  strip.SetColors(app->Clr(1), app->Clr(0));
+  strip.SetColors(app->Clr(ColorSlot::White), app->Clr(ColorSlot::Black));
   ASSERT_EQ(strip.Create(0, 0), 0);
   Pump();
   EXPECT_EQ(strip.rows, 0);

@@ -84,7 +84,7 @@ TEST_P(CommScreen, LaysOutTheBarsTheLogoAndTheTextArea) {
       {"text bottom", screen.rcText.bottom, want.text.bottom},
   };
   for (const auto& v : values) EXPECT_EQ(v.actual, v.expected) << v.name;
-  for (CGfxShape* shape : screen.shapes) EXPECT_EQ(shape->clr, app->Clr(6));
+  for (CGfxShape* shape : screen.shapes) EXPECT_EQ(shape->clr, app->Clr(ColorSlot::Navy));
 }
 
 TEST_P(CommScreen, IsTheThirdScreenOfTheTable) {

@@ -18,7 +18,7 @@ class DispOrbt : public DisplayTest, public testing::WithParamInterface<int> {
     clrCd = GetParam();
     DisplayTest::SetUp();
   }
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
   // Whether the colour shows within [x0, x1] of a row, in screen coordinates.
   bool InRow(COLORREF colour, int y, int x0, int x1) const {
     for (int x = x0; x <= x1; ++x)
@@ -54,7 +54,7 @@ TEST_P(DispOrbt, ThePlanetFillsTheLowerLeftOfThePanelInCyan) {
   orbit.SetUp();
   Pump();
   const int left = orbit.rcLower.left, top = orbit.rcLower.top;
-  const COLORREF cyan = Slot(4);
+  const COLORREF cyan = Slot(ColorSlot::Cyan);
   const double cx = -401, cy = 571, r = 712;
   // The limb, drawn with a 2-pixel pen, and nothing cyan just outside it.
   for (int y : {0, 100, 200, 300}) {
@@ -85,7 +85,7 @@ TEST_P(DispOrbt, TheNearestFramesBracketsAreGold) {
     auto* f = static_cast<CFrame*>(walk.Current());
     if (f->GetAngle() > nearest->GetAngle()) nearest = f;
   }
-  const COLORREF gold = Slot(17);
+  const COLORREF gold = Slot(ColorSlot::Gold);
   const int ox = orbit.rcLower.left, oy = orbit.rcLower.top;
   for (const CBrace* brace : {&nearest->leftBrace, &nearest->rightBrace}) {
     const RECT bar = brace->bar.rect;

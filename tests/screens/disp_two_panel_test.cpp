@@ -41,7 +41,7 @@ class DispTwoPanel : public DisplayTest, public testing::WithParamInterface<int>
     DisplayTest::SetUp();
     CDispProbe::bPanelsShown = false;
   }
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
 };
 
 TEST_P(DispTwoPanel, ColoursTheFrameFromItsTable) {
@@ -67,14 +67,14 @@ TEST_P(DispTwoPanel, TheMiddleBlocksFirstChangeIsItsLastRecord) {
   screen.SetUp();
   const bool high = GetParam() == CKalyx::kHighColor;
   const int lastTicks = high ? 1 : 2;
-  const int lastSlot = high ? 23 : 9;
+  const ColorSlot lastSlot = high ? ColorSlot::Orchid : ColorSlot::Lemon;
   for (int second = 0; second < lastTicks; ++second) screen.Animate(2);
-  EXPECT_EQ(screen.colBlock3.clr, app->Clr(24));
+  EXPECT_EQ(screen.colBlock3.clr, app->Clr(ColorSlot::Lilac));
   screen.Animate(2);
   EXPECT_EQ(screen.colBlock3.clr, app->Clr(lastSlot));
   // The oval is lit after 6 seconds: (5, slot 16) is its last record.
   for (int second = lastTicks + 1; second < 6; ++second) screen.Animate(2);
-  EXPECT_EQ(screen.ovalBottomRight.clr, app->Clr(16));
+  EXPECT_EQ(screen.ovalBottomRight.clr, app->Clr(ColorSlot::Amber));
 }
 
 TEST_P(DispTwoPanel, AnimateHandsEveryStepToBothPanelsAndCyclesOnWholeSeconds) {
@@ -87,7 +87,7 @@ TEST_P(DispTwoPanel, AnimateHandsEveryStepToBothPanelsAndCyclesOnWholeSeconds) {
   EXPECT_EQ(screen.subUpper->count, count + 1);  // the numbers panel moves on step 2 only
   // Step 1 never advances a cycle: 30 ordinary ticks leave every shape as coloured.
   for (int tick = 0; tick < 30; ++tick) screen.Animate(1);
-  EXPECT_EQ(screen.colBlock3.clr, app->Clr(24));
+  EXPECT_EQ(screen.colBlock3.clr, app->Clr(ColorSlot::Lilac));
 }
 
 TEST_P(DispTwoPanel, AFailingUpperPanelLeavesTheLowerUnbuilt) {

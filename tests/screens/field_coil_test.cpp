@@ -98,7 +98,7 @@ TEST_F(FieldCoil, HighlightRecoloursOnlyTheBlocksOutlines) {
       const bool onBlockEdge = (x == 12 || x == 31 || y == 10 || y == 57) && x >= 12 && x <= 31;
       EXPECT_TRUE(onBlockEdge) << x << "," << y;
       EXPECT_EQ(before, Slot(kLine)) << x << "," << y;
-      EXPECT_EQ(At(x, y), Slot(9)) << x << "," << y;
+      EXPECT_EQ(At(x, y), Slot(ColorSlot::Lemon)) << x << "," << y;
     }
   }
   EXPECT_EQ(changed, 2 * (20 + 2 * 18));

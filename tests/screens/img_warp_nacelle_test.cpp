@@ -99,7 +99,8 @@ TEST_F(ImgWarpNacelle, DrawsAWhiteHullACyanRowOfCoilsAndOneYellowCoil) {
   nacelle.SetRect(RECT{20, 30, 430, 200});
   nacelle.current = 4;
   EXPECT_EQ(nacelle.Draw(nullptr, hdc), 0);
-  const COLORREF white = Slot(1), cyan = Slot(kLine), black = Slot(kFill), yellow = Slot(9);
+  const COLORREF white = Slot(ColorSlot::White), cyan = Slot(kLine), black = Slot(kFill),
+                 yellow = Slot(ColorSlot::Lemon);
   struct ColourProbe {
     const char* what;
     int x, y;

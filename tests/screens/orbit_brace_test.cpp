@@ -11,7 +11,8 @@ class OrbitBrace : public OrbitCanvasTest {
  protected:
   void ExpectProbes(std::initializer_list<PixelProbe> probes) {
     for (const PixelProbe& p : probes)
-      EXPECT_EQ(Px(p.x, p.y), p.painted ? Slot(17) : kMarker) << "at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(Px(p.x, p.y), p.painted ? Slot(ColorSlot::Gold) : kMarker)
+          << "at (" << p.x << ", " << p.y << ")";
   }
 };
 
@@ -34,7 +35,7 @@ TEST_F(OrbitBrace, ANarrowBracketIsAPlainBarOnItsOuterSide) {
                   {x + 2, 30, false},
                   {x, 9, false},
                   {x, 60, false}});
-    EXPECT_EQ(Count(Slot(17)), 2 * 50);
+    EXPECT_EQ(Count(Slot(ColorSlot::Gold)), 2 * 50);
   }
 }
 
@@ -138,7 +139,7 @@ TEST_F(OrbitFrame, AFarFrameIsASpeck) {
                 {198, 250, false},
                 {199, 251, false},
                 {199, 248, false}});
-  EXPECT_EQ(Count(Slot(17)), 4);  // both bars cover the same two columns
+  EXPECT_EQ(Count(Slot(ColorSlot::Gold)), 4);  // both bars cover the same two columns
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class OrbitCanvasTest : public DisplayTest {
   }
 
   COLORREF Px(int x, int y) const { return canvas->at(x, y); }
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
 
   // One character a pixel: '.' the marker, '#' the colour, '?' anything else.
   std::string Picture(COLORREF colour, int x0 = 0, int y0 = 0, int w = -1, int h = -1) const {

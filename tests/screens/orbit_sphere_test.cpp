@@ -15,9 +15,9 @@ class OrbitSphere : public OrbitCanvasTest {
   std::string Drawn(CSphere& sphere, int w, int h) {
     HDC dc = Canvas(w, h);
     sphere.Draw(nullptr, dc);
-    return Picture(Slot(4));
+    return Picture(Slot(ColorSlot::Cyan));
   }
-  COLORREF Cyan() const { return Slot(4); }
+  COLORREF Cyan() const { return Slot(ColorSlot::Cyan); }
 };
 
 // The square (0, 0, 204, 204): centre (102, 102), radius 100.
@@ -280,8 +280,8 @@ TEST_F(OrbitSphere, ASphereWithoutLinesOrColoursStillDraws) {
   CSphere none(nullptr, -3, -1);
   EXPECT_EQ(none.SetRect(RECT{0, 0, 50, 50}), 0);
   EXPECT_EQ(none.Draw(nullptr, Canvas(60, 60)), 0);
-  EXPECT_EQ(none.SetColor(app->Clr(1), app->Clr(2)), 0);
-  EXPECT_EQ(none.clr2, app->Clr(2));
+  EXPECT_EQ(none.SetColor(app->Clr(ColorSlot::White), app->Clr(ColorSlot::Yellow)), 0);
+  EXPECT_EQ(none.clr2, app->Clr(ColorSlot::Yellow));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class SubWarp : public DisplayTest, public testing::WithParamInterface<int> {
     Pump();
   }
   static CSubWarp& Panel(CDispWarp& s) { return *static_cast<CSubWarp*>(s.subLower); }
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
   static COLORREF PanelAt(int x, int y) { return At(kPanelAt.x + x, kPanelAt.y + y); }
 
   // The residues modulo 8 of the black stripes met along a line of a conduit's inside, after
@@ -57,10 +57,10 @@ class SubWarp : public DisplayTest, public testing::WithParamInterface<int> {
     for (int i = 0; i < count; ++i) {
       const int x = from.x + i * step.x, y = from.y + i * step.y;
       const COLORREF c = PanelAt(x, y);
-      if (c == Slot(0)) {
+      if (c == Slot(ColorSlot::Black)) {
         residues.insert((step.x ? x : y) & 7);
       } else {
-        EXPECT_EQ(c, Slot(25)) << "panel " << x << "," << y;
+        EXPECT_EQ(c, Slot(ColorSlot::SlateBlue)) << "panel " << x << "," << y;
         ++gaps;
       }
     }
@@ -125,11 +125,13 @@ TEST_P(SubWarp, PaintsFrameFiguresConduitsAndReadout) {
   const CSubWarp& panel = Panel(warpScreen);
   struct SlotProbe {
     const char* what;
-    int x, y, slot;
+    int x, y;
+    ColorSlot slot;
   };
-  const SlotProbe frame[] = {{"colTop", 100, 50, 27},     {"bendUpper", 100, 150, 26},
-                             {"bendLower", 100, 350, 22}, {"colBlock3", 100, 580, 24},
-                             {"barUpper4", 995, 263, 12}, {"ovalTopRight", 947, 133, 12}};
+  const SlotProbe frame[] = {
+      {"colTop", 100, 50, ColorSlot::Lavender},   {"bendUpper", 100, 150, ColorSlot::Periwinkle},
+      {"bendLower", 100, 350, ColorSlot::Purple}, {"colBlock3", 100, 580, ColorSlot::Lilac},
+      {"barUpper4", 995, 263, ColorSlot::Salmon}, {"ovalTopRight", 947, 133, ColorSlot::Salmon}};
   for (const SlotProbe& p : frame) EXPECT_EQ(At(p.x, p.y), Slot(p.slot)) << p.what;
 
   const RECT& port = panel.portBox;
@@ -137,19 +139,21 @@ TEST_P(SubWarp, PaintsFrameFiguresConduitsAndReadout) {
   const int middle = (port.left + port.right) / 2;
   const RECT& highlighted = panel.port->coils[10]->blockBox;
   const SlotProbe figures[] = {
-      {"port hull's top edge", middle, port.top, 1},
-      {"starboard hull's bottom edge", middle, starboard.bottom - 1, 1},
-      {"above the port hull", middle, port.top - 2, 0},
-      {"port's highlighted coil", highlighted.left, highlighted.top, 9},
+      {"port hull's top edge", middle, port.top, ColorSlot::White},
+      {"starboard hull's bottom edge", middle, starboard.bottom - 1, ColorSlot::White},
+      {"above the port hull", middle, port.top - 2, ColorSlot::Black},
+      {"port's highlighted coil", highlighted.left, highlighted.top, ColorSlot::Lemon},
       {"starboard's highlighted coil", panel.starboard->coils[10]->blockBox.left,
-       panel.starboard->coils[10]->blockBox.top, 9},
-      {"port's next coil", panel.port->coils[9]->blockBox.left, panel.port->coils[9]->blockBox.top, 4},
-      {"core's wide chamber, left edge", panel.core->chamberWide.left, panel.core->chamberWide.top + 8, 4},
-      {"upper bracket arm", panel.readoutBox.left, panel.readoutBox.top - 2, 16},
-      {"spine", panel.readoutBox.left - 20, panel.midY, 26},
-      {"conduit's upper edge", panel.junctionX + 40, panel.midY - panel.unitY, 4},
-      {"conduit's lower edge", panel.junctionX + 40, panel.midY + panel.unitY, 4},
-      {"below the conduit", panel.junctionX + 40, panel.midY + panel.unitY + 1, 0},
+       panel.starboard->coils[10]->blockBox.top, ColorSlot::Lemon},
+      {"port's next coil", panel.port->coils[9]->blockBox.left, panel.port->coils[9]->blockBox.top,
+       ColorSlot::Cyan},
+      {"core's wide chamber, left edge", panel.core->chamberWide.left, panel.core->chamberWide.top + 8,
+       ColorSlot::Cyan},
+      {"upper bracket arm", panel.readoutBox.left, panel.readoutBox.top - 2, ColorSlot::Amber},
+      {"spine", panel.readoutBox.left - 20, panel.midY, ColorSlot::Periwinkle},
+      {"conduit's upper edge", panel.junctionX + 40, panel.midY - panel.unitY, ColorSlot::Cyan},
+      {"conduit's lower edge", panel.junctionX + 40, panel.midY + panel.unitY, ColorSlot::Cyan},
+      {"below the conduit", panel.junctionX + 40, panel.midY + panel.unitY + 1, ColorSlot::Black},
   };
   for (const SlotProbe& p : figures) EXPECT_EQ(PanelAt(p.x, p.y), Slot(p.slot)) << p.what;
   ExpectStripesOfPhase(panel, CSubWarp::conduitPhase);
@@ -160,8 +164,8 @@ TEST_P(SubWarp, PaintsFrameFiguresConduitsAndReadout) {
     for (int y = panel.readoutBox.top; y < panel.readoutBox.bottom; ++y)
       for (int x = left; x < right; ++x) {
         const COLORREF c = PanelAt(x, y);
-        n += c == Slot(1);
-        EXPECT_TRUE(c == Slot(1) || c == Slot(0)) << x << "," << y;
+        n += c == Slot(ColorSlot::White);
+        EXPECT_TRUE(c == Slot(ColorSlot::White) || c == Slot(ColorSlot::Black)) << x << "," << y;
       }
     return n;
   };
@@ -221,7 +225,7 @@ TEST_P(SubWarp, OnTheVirtualClockRepaintsEveryOtherSecondAndAlternatesNacelles) 
     EXPECT_EQ(panel.port->GetCurrent(), want.port) << "second " << s + 1;
     EXPECT_EQ(panel.starboard->GetCurrent(), want.starboard) << "second " << s + 1;
     const RECT& shown = panel.port->coils[size_t(want.yellowPort)]->blockBox;
-    EXPECT_EQ(PanelAt(shown.left, shown.top), Slot(9)) << "second " << s + 1;
+    EXPECT_EQ(PanelAt(shown.left, shown.top), Slot(ColorSlot::Lemon)) << "second " << s + 1;
   }
   KillTimer(hwndMain, 1);
 }

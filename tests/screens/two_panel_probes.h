@@ -11,18 +11,21 @@
 struct SlotProbe {
   const char* what;
   int x, y;
-  int slot;
+  ColorSlot slot;
 };
 
 // One pixel inside each frame shape at 1024 x 768, with the slot the two-panel screens give it.
 inline constexpr SlotProbe kShapeProbes[] = {
-    {"colTop", 100, 50, 27},          {"bendUpper", 100, 150, 26},      {"bendLower", 100, 350, 22},
-    {"colBlock1", 100, 450, 23},      {"colBlock2", 100, 520, 16},      {"colBlock3", 100, 580, 24},
-    {"colBlock4", 100, 700, 16},      {"barUpper1", 490, 263, 27},      {"barLower1", 490, 277, 24},
-    {"barUpper2", 600, 263, 26},      {"barLower2", 600, 274, 23},      {"barUpper3", 850, 263, 26},
-    {"barLower3", 850, 277, 23},      {"barUpper4", 995, 263, 12},      {"barLower4", 995, 277, 17},
-    {"ovalTopLeft", 803, 133, 27},    {"ovalBottomLeft", 803, 207, 16}, {"ovalTopRight", 947, 133, 12},
-    {"ovalBottomRight", 947, 207, 0},
+    {"colTop", 100, 50, ColorSlot::Lavender},        {"bendUpper", 100, 150, ColorSlot::Periwinkle},
+    {"bendLower", 100, 350, ColorSlot::Purple},      {"colBlock1", 100, 450, ColorSlot::Orchid},
+    {"colBlock2", 100, 520, ColorSlot::Amber},       {"colBlock3", 100, 580, ColorSlot::Lilac},
+    {"colBlock4", 100, 700, ColorSlot::Amber},       {"barUpper1", 490, 263, ColorSlot::Lavender},
+    {"barLower1", 490, 277, ColorSlot::Lilac},       {"barUpper2", 600, 263, ColorSlot::Periwinkle},
+    {"barLower2", 600, 274, ColorSlot::Orchid},      {"barUpper3", 850, 263, ColorSlot::Periwinkle},
+    {"barLower3", 850, 277, ColorSlot::Orchid},      {"barUpper4", 995, 263, ColorSlot::Salmon},
+    {"barLower4", 995, 277, ColorSlot::Gold},        {"ovalTopLeft", 803, 133, ColorSlot::Lavender},
+    {"ovalBottomLeft", 803, 207, ColorSlot::Amber},  {"ovalTopRight", 947, 133, ColorSlot::Salmon},
+    {"ovalBottomRight", 947, 207, ColorSlot::Black},
 };
 
 // The shapes that have a colour cycle, in the order of the screen's list.

@@ -24,12 +24,12 @@ class WarpFigureCanvas : public GfxCanvasTest {
     GfxCanvasTest::TearDown();
   }
 
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
-  CGfxClr* Clr(int slot) const { return app->Clr(slot); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
+  CGfxClr* Clr(ColorSlot slot) const { return app->Clr(slot); }
 
   // The panel's colours: cyan lines on a black fill.
-  static constexpr int kLine = 4;
-  static constexpr int kFill = 0;
+  static constexpr ColorSlot kLine = ColorSlot::Cyan;
+  static constexpr ColorSlot kFill = ColorSlot::Black;
 
   kx::test::TempHome home;
   std::optional<CKalyx> app;

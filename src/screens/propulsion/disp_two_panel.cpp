@@ -7,17 +7,19 @@
 
 namespace {
 
+using enum ColorSlot;
+
 // Colour slot of each frame shape, in the order of CDispStd::Shapes. The bottom-right oval starts
 // black on black and shows only while its cycle lights it.
-constexpr int kShapeSlots[CDispStd::kFrameShapes] = {
-    27,              // colTop
-    26, 22,          // bendUpper, bendLower
-    23, 16, 24, 16,  // colBlock1 to colBlock4
-    27, 24,          // barUpper1, barLower1
-    26, 23,          // barUpper2, barLower2
-    26, 23,          // barUpper3, barLower3
-    12, 17,          // barUpper4, barLower4
-    27, 16, 12, 0,   // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
+constexpr ColorSlot kShapeSlots[CDispStd::kFrameShapes] = {
+    Lavender,                           // colTop
+    Periwinkle, Purple,                 // bendUpper, bendLower
+    Orchid,     Amber,  Lilac,  Amber,  // colBlock1 to colBlock4
+    Lavender,   Lilac,                  // barUpper1, barLower1
+    Periwinkle, Orchid,                 // barUpper2, barLower2
+    Periwinkle, Orchid,                 // barUpper3, barLower3
+    Salmon,     Gold,                   // barUpper4, barLower4
+    Lavender,   Amber,  Salmon, Black,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
 };
 
 }  // namespace
@@ -47,13 +49,13 @@ int CDispTwoPanel::SetUp() {
 // Outside the high-colour scheme only the middle block and the last oval cycle.
 void CDispTwoPanel::AddColourCycles() {
   if (app->ClrCd == CKalyx::kHighColor) {
-    AddCycle(&colTop, {{2, 14}, {1, 27}});
-    AddCycle(&colBlock3, {{3, 16}, {2, 24}, {1, 23}});
-    AddCycle(&colBlock4, {{1, 23}, {4, 24}, {2, 16}});
+    AddCycle(&colTop, {{2, Thistle}, {1, Lavender}});
+    AddCycle(&colBlock3, {{3, Amber}, {2, Lilac}, {1, Orchid}});
+    AddCycle(&colBlock4, {{1, Orchid}, {4, Lilac}, {2, Amber}});
   } else {
-    AddCycle(&colBlock3, {{3, 24}, {2, 9}});
+    AddCycle(&colBlock3, {{3, Lilac}, {2, Lemon}});
   }
-  AddCycle(&ovalBottomRight, {{3, 0}, {5, 16}});
+  AddCycle(&ovalBottomRight, {{3, Black}, {5, Amber}});
 }
 
 int CDispTwoPanel::Animate(int step) {

@@ -21,8 +21,8 @@ int CFieldCoil::SetRect(const RECT& rc) {
 int CFieldCoil::Draw(HDC hdc, bool highlighted) {
   if (!nacelle) return -1;
   {
-    CGfxClr* yellow = highlighted && app ? app->Clr(9) : nullptr;
-    CGfxSel pen(hdc, yellow ? yellow->MakePen(1) : nullptr);
+    CGfxClr* lemon = highlighted && app ? app->Clr(ColorSlot::Lemon) : nullptr;
+    CGfxSel pen(hdc, lemon ? lemon->MakePen(1) : nullptr);
     const int k = GfxFrac(blockBox.bottom - blockBox.top, 0.47);
     Rectangle(hdc, blockBox.left, blockBox.top, blockBox.right, blockBox.top + k);
     Rectangle(hdc, blockBox.left, blockBox.bottom - k, blockBox.right, blockBox.bottom);

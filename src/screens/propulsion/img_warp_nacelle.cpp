@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kHullOutline = 1;  // colour slot: white
 constexpr int kDetailSize = 10;  // the circles and the small block at the right end, in pixels
 
 }  // namespace
@@ -61,12 +60,12 @@ int CImgWarpNacelle::SetRect(const RECT& rc) {
 }
 
 int CImgWarpNacelle::Draw(HWND hwnd, HDC hdc) {
-  if (!clr || !fillClr || !app || !app->Clr(kHullOutline)) return -1;
+  if (!clr || !fillClr || !app || !app->Clr(ColorSlot::White)) return -1;
   CGfxDc dc(hwnd, hdc);
   HBRUSH brush = fillClr->MakeBrush();
   CGfxSel brushSel(dc, brush);
   {
-    CGfxSel hullPen(dc, app->Clr(kHullOutline)->MakePen(2));
+    CGfxSel hullPen(dc, app->Clr(ColorSlot::White)->MakePen(2));
     DrawHull(dc, brush);
   }
   CGfxSel pen(dc, clr->MakePen(1));

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kGoldSlot = 17;
 constexpr int kThinnestStroke = 2;
 
 // Quarter-round orientations: 1 bottom-left, 2 top-right, 3 top-left, 4 bottom-right.
@@ -20,7 +19,7 @@ int BottomOrientation(int kind) {
 
 CBrace::CBrace(CKalyx* app, int kind)
     : app(app), kind(kind), topCorner(TopOrientation(kind)), bottomCorner(BottomOrientation(kind)) {
-  CGfxClr* gold = app ? app->Clr(kGoldSlot) : nullptr;
+  CGfxClr* gold = app ? app->Clr(ColorSlot::Gold) : nullptr;
   SetColor(gold, nullptr);
   bar.SetColor(gold, nullptr);
   topCorner.SetColor(gold, nullptr);

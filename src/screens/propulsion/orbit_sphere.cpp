@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kCyanSlot = 4;
 constexpr int kOutlinePen = 2;
 constexpr int kMargin = 2;  // the outline's thick pen stays inside the square
 
@@ -90,7 +89,7 @@ int CSphere::BuildParallels() {
 }
 
 int CSphere::Draw(HWND hwnd, HDC hdc) {
-  const CGfxClr* cyan = app ? app->Clr(kCyanSlot) : nullptr;
+  const CGfxClr* cyan = app ? app->Clr(ColorSlot::Cyan) : nullptr;
   if (!cyan) return 0;
   CGfxDc dc(hwnd, hdc);
   {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kBlackSlot = 0;
 constexpr int kMeridians = 72;
 constexpr int kParallels = 16;
 constexpr int kFirstAngle = 10;
@@ -102,7 +101,7 @@ int CSubOrbit::Paint(HWND hwnd, HDC hdc) {
   GetClientRect(hwnd, &client);
   HDC mem = CreateCompatibleDC(dc);
   if (!mem) return 0;
-  const CGfxClr* black = app->Clr(kBlackSlot);
+  const CGfxClr* black = app->Clr(ColorSlot::Black);
   int result = 0;
   {
     CGfxSel bitmap(mem, CreateCompatibleBitmap(dc, client.right, client.bottom));

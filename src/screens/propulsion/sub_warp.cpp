@@ -15,14 +15,6 @@ int CSubWarp::secondCount = 999;
 
 namespace {
 
-// Colour slots of the panel.
-constexpr int kBlack = 0;
-constexpr int kWhite = 1;
-constexpr int kCyan = 4;
-constexpr int kGold = 16;
-constexpr int kStripeGaps = 25;
-constexpr int kSpine = 26;
-
 constexpr int kPhaseStep = 2;
 constexpr int kPhases = 7;
 
@@ -37,7 +29,7 @@ struct Conduit {
   POINT edges[2][2];  // from, to
 };
 
-COLORREF Rgb(const CKalyx* app, int slot) {
+COLORREF Rgb(const CKalyx* app, ColorSlot slot) {
   const CGfxClr* clr = app->Clr(slot);
   return clr ? clr->GetRGB() : RGB(0, 0, 0);
 }
@@ -85,13 +77,13 @@ int CSubWarp::CreateFigures() {
   DeleteFigures();
   core = new (std::nothrow) CImgWarpCore(app);
   if (!core) return -991;
-  core->SetColor(app->Clr(kCyan), app->Clr(kBlack));
+  core->SetColor(app->Clr(ColorSlot::Cyan), app->Clr(ColorSlot::Black));
   port = new (std::nothrow) CImgWarpNacelle(app);
   if (!port) return -991;
-  port->SetColor(app->Clr(kCyan), app->Clr(kBlack));
+  port->SetColor(app->Clr(ColorSlot::Cyan), app->Clr(ColorSlot::Black));
   starboard = new (std::nothrow) CImgWarpNacelle(app);
   if (!starboard) return -991;
-  starboard->SetColor(app->Clr(kCyan), app->Clr(kBlack));
+  starboard->SetColor(app->Clr(ColorSlot::Cyan), app->Clr(ColorSlot::Black));
   return 0;
 }
 
@@ -153,9 +145,9 @@ void CSubWarp::LayOutBracket() {
       RECT{f.left, f.top + 2 * armHeight + unitY, f.left + armWidth, f.bottom - 2 * armHeight - unitY});
   for (CGfxShape* shape : {static_cast<CGfxShape*>(&bendTop), static_cast<CGfxShape*>(&capTop),
                            static_cast<CGfxShape*>(&bendBottom), static_cast<CGfxShape*>(&capBottom)}) {
-    shape->SetColor(app->Clr(kGold), nullptr);
+    shape->SetColor(app->Clr(ColorSlot::Amber), nullptr);
   }
-  spine.SetColor(app->Clr(kSpine), nullptr);
+  spine.SetColor(app->Clr(ColorSlot::Periwinkle), nullptr);
 }
 
 int CSubWarp::Paint(HWND hwndPaint, HDC hdc) {
@@ -164,7 +156,7 @@ int CSubWarp::Paint(HWND hwndPaint, HDC hdc) {
   if (!memory) return 0;
   {
     CGfxSel bitmap(memory, CreateCompatibleBitmap(dc, clientRect.right, clientRect.bottom));
-    HBRUSH black = app->Clr(kBlack) ? app->Clr(kBlack)->MakeBrush() : nullptr;
+    HBRUSH black = app->Clr(ColorSlot::Black) ? app->Clr(ColorSlot::Black)->MakeBrush() : nullptr;
     if (black) FillRect(memory, &clientRect, black);
     if (black) DeleteObject(black);
     for (CGfxShape* figure :
@@ -187,11 +179,11 @@ void CSubWarp::DrawConduits(HDC hdc) {
   if (conduitPhase < 0) conduitPhase += kPhases;
   const int p = conduitPhase;
   const int ux = unitX, uy = unitY;
-  CGfxSel pen(hdc, app->Clr(kCyan) ? app->Clr(kCyan)->MakePen(1) : nullptr);
-  SetBkColor(hdc, Rgb(app, kStripeGaps));
+  CGfxSel pen(hdc, app->Clr(ColorSlot::Cyan) ? app->Clr(ColorSlot::Cyan)->MakePen(1) : nullptr);
+  SetBkColor(hdc, Rgb(app, ColorSlot::SlateBlue));
   SetBkMode(hdc, OPAQUE);
-  HBRUSH horizontal = CreateHatchBrush(HS_HORIZONTAL, Rgb(app, kBlack));
-  HBRUSH vertical = CreateHatchBrush(HS_VERTICAL, Rgb(app, kBlack));
+  HBRUSH horizontal = CreateHatchBrush(HS_HORIZONTAL, Rgb(app, ColorSlot::Black));
+  HBRUSH vertical = CreateHatchBrush(HS_VERTICAL, Rgb(app, ColorSlot::Black));
   for (const Conduit& conduit : ConduitsOf(*this, p)) {
     HBRUSH hatch = conduit.horizontalLines ? horizontal : vertical;
     UnrealizeObject(hatch);
@@ -211,8 +203,8 @@ void CSubWarp::DrawConduits(HDC hdc) {
 
 // White text on black boxes: the background mode is still opaque from the conduits.
 void CSubWarp::DrawReadout(HWND hwndPaint, HDC hdc) {
-  SetTextColor(hdc, Rgb(app, kWhite));
-  SetBkColor(hdc, Rgb(app, kBlack));
+  SetTextColor(hdc, Rgb(app, ColorSlot::White));
+  SetBkColor(hdc, Rgb(app, ColorSlot::Black));
   CGfxSel font(hdc, app->CreateSmallFont(hdc));
   for (CGfxShape* shape : {static_cast<CGfxShape*>(&bendTop), static_cast<CGfxShape*>(&capTop),
                            static_cast<CGfxShape*>(&bendBottom), static_cast<CGfxShape*>(&capBottom),

@@ -8,16 +8,18 @@ bool CDispAnalysis::bPanelsShown = false;
 
 namespace {
 
+using enum ColorSlot;
+
 // Colour slot of each frame shape, in the order of CDispStd::Shapes.
-constexpr int kShapeSlots[CDispStd::kFrameShapes] = {
-    13,              // colTop
-    20, 12,          // bendUpper, bendLower
-    12, 16, 20, 16,  // colBlock1 to colBlock4
-    21, 12,          // barUpper1, barLower1
-    21, 13,          // barUpper2, barLower2
-    21, 13,          // barUpper3, barLower3
-    21, 13,          // barUpper4, barLower4
-    19, 16, 13, 12,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
+constexpr ColorSlot kShapeSlots[CDispStd::kFrameShapes] = {
+    Pink,                             // colTop
+    Ice,       Salmon,                // bendUpper, bendLower
+    Salmon,    Amber,  Ice,  Amber,   // colBlock1 to colBlock4
+    Frost,     Salmon,                // barUpper1, barLower1
+    Frost,     Pink,                  // barUpper2, barLower2
+    Frost,     Pink,                  // barUpper3, barLower3
+    Frost,     Pink,                  // barUpper4, barLower4
+    Turquoise, Amber,  Pink, Salmon,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
 };
 
 }  // namespace
@@ -47,9 +49,9 @@ int CDispAnalysis::SetUp() {
   int result = CDispStd::SetUp();
   ColorFrame(kShapeSlots);
   // A cycle that cannot be allocated is left out; the frame keeps its colour.
-  AddCycle(&colBlock1, {{3, 20}, {2, 12}});
-  AddCycle(&colBlock3, {{4, 16}, {3, 20}});
-  AddCycle(&ovalBottomRight, {{5, 20}, {4, 0}});
+  AddCycle(&colBlock1, {{3, Ice}, {2, Salmon}});
+  AddCycle(&colBlock3, {{4, Amber}, {3, Ice}});
+  AddCycle(&ovalBottomRight, {{5, Ice}, {4, Black}});
   const int upper = SetUpUpperPanel(subUpper, "\nError setting up upper sub display");
   if (upper != 0) result = -1;
   if (SetUpLowerPanel(subLower, upper) != 0) result = -1;

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kNavySlot = 6;
-constexpr int kWhiteSlot = 1;
-constexpr int kBlackSlot = 0;
-
 // The horizontal stops a to f, as fractions of the width: caps between a-b and e-f, the bar
 // between c-d, so a gap of about a hundredth of the width parts each cap from its bar.
 enum Stop { kA, kB, kC, kD, kE, kF, kStops };
@@ -44,9 +40,9 @@ void PlacePiece(CGfxShape* shape, const Piece& piece, const RECT& rc) {
   }
 }
 
-COLORREF SlotColor(const CKalyx* app, int slot) {
+COLORREF SlotColor(const CKalyx* app, ColorSlot slot) {
   const CGfxClr* clr = app->Clr(slot);
-  return clr ? clr->GetRGB() : (slot == kWhiteSlot ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  return clr ? clr->GetRGB() : (slot == ColorSlot::White ? RGB(255, 255, 255) : RGB(0, 0, 0));
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ int CDispComm::SetUp() {
   const int y2 = GfxFrac(height, 0.95);
   for (int i = 0; i < kShapes; ++i) {
     if (!shapes[i]) continue;
-    shapes[i]->SetColor(app ? app->Clr(kNavySlot) : nullptr, nullptr);
+    shapes[i]->SetColor(app ? app->Clr(ColorSlot::Navy) : nullptr, nullptr);
     const int top = kPieces[i].bottom ? y2 - t : y1;
     PlacePiece(shapes[i], kPieces[i], RECT{stops[kPieces[i].left], top, stops[kPieces[i].right], top + t});
   }
@@ -112,8 +108,8 @@ int CDispComm::DrawMessage(HWND /*hwnd*/, HDC hdc) {
   HFONT font = app->CreateScreenFont(hdc);
   if (!font) return 0;
   CGfxSel selFont(hdc, font);
-  const COLORREF oldText = SetTextColor(hdc, SlotColor(app, kWhiteSlot));
-  const COLORREF oldBk = SetBkColor(hdc, SlotColor(app, kBlackSlot));
+  const COLORREF oldText = SetTextColor(hdc, SlotColor(app, ColorSlot::White));
+  const COLORREF oldBk = SetBkColor(hdc, SlotColor(app, ColorSlot::Black));
   const int areaW = rcText.right - rcText.left;
   const int areaH = rcText.bottom - rcText.top;
   RECT r = rcText;

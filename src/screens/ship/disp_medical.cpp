@@ -10,28 +10,27 @@ bool CDispMedical::bPanelsShown = false;
 
 namespace {
 
-constexpr int kBlackSlot = 0;
-constexpr int kCyanSlot = 4;
+using enum ColorSlot;
 
 // Colour slot of each frame shape, in the order of CDispStd::Shapes.
-constexpr int kShapeSlots[CDispStd::kFrameShapes] = {
-    20,              // colTop
-    19, 12,          // bendUpper, bendLower
-    12, 16, 16, 16,  // colBlock1 to colBlock4
-    20, 12,          // barUpper1, barLower1
-    20, 12,          // barUpper2, barLower2
-    20, 12,          // barUpper3, barLower3
-    20, 12,          // barUpper4, barLower4
-    20, 17, 13, 12,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
+constexpr ColorSlot kShapeSlots[CDispStd::kFrameShapes] = {
+    Ice,                               // colTop
+    Turquoise, Salmon,                 // bendUpper, bendLower
+    Salmon,    Amber,  Amber, Amber,   // colBlock1 to colBlock4
+    Ice,       Salmon,                 // barUpper1, barLower1
+    Ice,       Salmon,                 // barUpper2, barLower2
+    Ice,       Salmon,                 // barUpper3, barLower3
+    Ice,       Salmon,                 // barUpper4, barLower4
+    Ice,       Gold,   Pink,  Salmon,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
 };
 
 // Colour slot of each bracket shape, in the order of BracketShapes.
-constexpr int kBracketSlots[CDispMedical::kBracketShapes] = {
-    17,  // upper bend
-    17,  // upper end cap
-    19,  // vertical bar
-    17,  // lower bend
-    17,  // lower end cap
+constexpr ColorSlot kBracketSlots[CDispMedical::kBracketShapes] = {
+    Gold,       // upper bend
+    Gold,       // upper end cap
+    Turquoise,  // vertical bar
+    Gold,       // lower bend
+    Gold,       // lower end cap
 };
 
 // The bracket's vertical arm is 25 pixels wide, its horizontal arms and end caps 10 high.
@@ -80,11 +79,11 @@ int CDispMedical::SetUp() {
 
 void CDispMedical::AddColourCycles() {
   if (app->ClrCd == CKalyx::kHighColor) {
-    AddCycle(&colBlock3, {{2, 20}, {1, 17}, {3, 16}});
-    AddCycle(&ovalBottomRight, {{3, 0}, {2, 12}, {4, 20}});
+    AddCycle(&colBlock3, {{2, Ice}, {1, Gold}, {3, Amber}});
+    AddCycle(&ovalBottomRight, {{3, Black}, {2, Salmon}, {4, Ice}});
   } else {
-    AddCycle(&colBlock3, {{2, 9}, {3, 11}});
-    AddCycle(&ovalBottomRight, {{3, 0}, {2, 12}, {4, 11}});
+    AddCycle(&colBlock3, {{2, Lemon}, {3, PaleCyan}});
+    AddCycle(&ovalBottomRight, {{3, Black}, {2, Salmon}, {4, PaleCyan}});
   }
 }
 
@@ -121,7 +120,7 @@ int CDispMedical::SetUpPanels() {
   if (subScan) {
     subScan->RegisterClass();
     subScan->SetRect(RECT{rcScan.left, Offset(rcScan.bottom, h, 0.03), rcScan.right, rcLower.bottom});
-    subScan->SetColors(app->Clr(kCyanSlot), app->Clr(kBlackSlot));
+    subScan->SetColors(app->Clr(Cyan), app->Clr(Black));
   }
   const int upper = SetUpUpperPanel(subUpper, "\nError setting up upper sub display");
   RECT molecule = rcLower;
@@ -157,8 +156,8 @@ int CDispMedical::Paint(HWND hwnd, HDC hdc) {
 // The still helix runs past the scan field at both ends; black bands above and below the field,
 // as wide as it, hide the atoms that stand outside.
 void CDispMedical::HideOutsideScanField(HDC hdc) {
-  HBRUSH black = app->Clr(kBlackSlot)->MakeBrush();
-  CGfxSel pen(hdc, app->Clr(kCyanSlot)->MakePen(1));
+  HBRUSH black = app->Clr(Black)->MakeBrush();
+  CGfxSel pen(hdc, app->Clr(Cyan)->MakePen(1));
   CGfxSel brush(hdc, black);
   if (helix) helix->Draw(nullptr, hdc);
   const RECT above{rcScan.left, rcLower.top, rcScan.right, rcScan.top};

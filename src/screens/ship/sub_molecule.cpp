@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kBlackSlot = 0;
-constexpr int kCyanSlot = 4;
 constexpr int kOutlineWidth = 2;
 constexpr double kRadiusOfWidth = 0.17;
 
@@ -76,9 +74,9 @@ int CSubMolecule::Paint(HWND hwnd, HDC hdc) {
   CGfxDc dc(hwnd, hdc);
   if (!PrepareBack(dc, width, height)) return -1;
   HDC back = hdcBack;
-  HBRUSH black = app->Clr(kBlackSlot)->MakeBrush();
+  HBRUSH black = app->Clr(ColorSlot::Black)->MakeBrush();
   CGfxSel brush(back, black);
-  CGfxSel pen(back, app->Clr(kCyanSlot)->MakePen(kOutlineWidth));
+  CGfxSel pen(back, app->Clr(ColorSlot::Cyan)->MakePen(kOutlineWidth));
   FillRect(back, &client, black);
   const int result = molecule ? molecule->Draw(hwnd, back) : 0;
   BitBlt(dc, 0, 0, width, height, back, 0, 0, SRCCOPY);

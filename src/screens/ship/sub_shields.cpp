@@ -12,9 +12,6 @@ bool CSubShields::bRepaintDue = false;
 
 namespace {
 
-constexpr int kBlackSlot = 0;
-constexpr int kWhiteSlot = 1;
-constexpr int kCyanSlot = 4;
 constexpr int kRingPen = 2;
 constexpr int kScanStepX = 20;
 constexpr int kScanStepY = 15;
@@ -89,7 +86,7 @@ int CSubShields::SetUp() {
     RECT frame = rcClient;
     InflateRect(&frame, GfxFrac(rcClient.right - rcClient.left, -0.1), 0);
     ship->LayOut(frame);
-    ship->SetColor(app->Clr(kCyanSlot), app->Clr(kBlackSlot));
+    ship->SetColor(app->Clr(ColorSlot::Cyan), app->Clr(ColorSlot::Black));
     rcShield = *ship->GetRect();
     const int w = rcShield.right - rcShield.left;
     const int h = rcShield.bottom - rcShield.top;
@@ -162,8 +159,8 @@ int CSubShields::BuildShipLayers(HWND hwnd, HDC hdc) {
   HDC dcB = CreateCompatibleDC(hdc);
   HBITMAP bmA = CreateCompatibleBitmap(hdc, cw, ch);
   HBITMAP bmB = CreateCompatibleBitmap(hdc, cw, ch);
-  HBRUSH black = app->Clr(kBlackSlot) ? app->Clr(kBlackSlot)->MakeBrush() : nullptr;
-  HBRUSH white = app->Clr(kWhiteSlot) ? app->Clr(kWhiteSlot)->MakeBrush() : nullptr;
+  HBRUSH black = app->Clr(ColorSlot::Black) ? app->Clr(ColorSlot::Black)->MakeBrush() : nullptr;
+  HBRUSH white = app->Clr(ColorSlot::White) ? app->Clr(ColorSlot::White)->MakeBrush() : nullptr;
   const bool made = dcA && dcB && bmA && bmB && black && white;
   if (made) {
     hdcLayerA = dcA;
@@ -194,7 +191,7 @@ int CSubShields::Paint(HWND hwnd, HDC hdcGiven) {
   GetClientRect(hwnd, &rc);
   const int cw = rc.right - rc.left;
   const int ch = rc.bottom - rc.top;
-  const CGfxClr* white = app->Clr(kWhiteSlot);
+  const CGfxClr* white = app->Clr(ColorSlot::White);
   HDC mem = CreateCompatibleDC(hdc);
   HPEN pen = white ? white->MakePen(kRingPen) : nullptr;
   HBITMAP bitmap = CreateCompatibleBitmap(hdc, cw, ch);
@@ -207,7 +204,7 @@ int CSubShields::Paint(HWND hwnd, HDC hdcGiven) {
   HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(NULL_BRUSH));
   HGDIOBJ oldPen = SelectObject(mem, pen);
   HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
-  FillWith(mem, rc, app->Clr(kBlackSlot));
+  FillWith(mem, rc, app->Clr(ColorSlot::Black));
 
   int result = ship ? 0 : -1;
   if (result == 0 && !hdcLayerA) result = BuildShipLayers(hwnd, hdc);

@@ -11,18 +11,30 @@ namespace {
 struct SlotProbe {
   const char* what;
   int x, y;
-  int slot;
+  ColorSlot slot;
 };
 
 // One pixel inside each of the 19 frame shapes at 1024 x 768, with the slot this screen gives it.
 constexpr SlotProbe kShapeProbes[] = {
-    {"colTop", 100, 50, 13},           {"bendUpper", 100, 150, 20},      {"bendLower", 100, 350, 12},
-    {"colBlock1", 100, 450, 12},       {"colBlock2", 100, 520, 16},      {"colBlock3", 100, 580, 20},
-    {"colBlock4", 100, 700, 16},       {"barUpper1", 490, 263, 21},      {"barLower1", 490, 277, 12},
-    {"barUpper2", 600, 263, 21},       {"barLower2", 600, 274, 13},      {"barUpper3", 850, 263, 21},
-    {"barLower3", 850, 277, 13},       {"barUpper4", 995, 263, 21},      {"barLower4", 995, 277, 13},
-    {"ovalTopLeft", 803, 133, 19},     {"ovalBottomLeft", 803, 207, 16}, {"ovalTopRight", 947, 133, 13},
-    {"ovalBottomRight", 947, 207, 12},
+    {"colTop", 100, 50, ColorSlot::Pink},
+    {"bendUpper", 100, 150, ColorSlot::Ice},
+    {"bendLower", 100, 350, ColorSlot::Salmon},
+    {"colBlock1", 100, 450, ColorSlot::Salmon},
+    {"colBlock2", 100, 520, ColorSlot::Amber},
+    {"colBlock3", 100, 580, ColorSlot::Ice},
+    {"colBlock4", 100, 700, ColorSlot::Amber},
+    {"barUpper1", 490, 263, ColorSlot::Frost},
+    {"barLower1", 490, 277, ColorSlot::Salmon},
+    {"barUpper2", 600, 263, ColorSlot::Frost},
+    {"barLower2", 600, 274, ColorSlot::Pink},
+    {"barUpper3", 850, 263, ColorSlot::Frost},
+    {"barLower3", 850, 277, ColorSlot::Pink},
+    {"barUpper4", 995, 263, ColorSlot::Frost},
+    {"barLower4", 995, 277, ColorSlot::Pink},
+    {"ovalTopLeft", 803, 133, ColorSlot::Turquoise},
+    {"ovalBottomLeft", 803, 207, ColorSlot::Amber},
+    {"ovalTopRight", 947, 133, ColorSlot::Pink},
+    {"ovalBottomRight", 947, 207, ColorSlot::Salmon},
 };
 
 class DispAnalysisScreen : public DisplayTest, public testing::WithParamInterface<int> {
@@ -31,7 +43,7 @@ class DispAnalysisScreen : public DisplayTest, public testing::WithParamInterfac
     clrCd = GetParam();
     DisplayTest::SetUp();
   }
-  COLORREF Slot(int slot) const { return app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
 };
 
 TEST_P(DispAnalysisScreen, PaintsTheFrameAndTheShipInTheShieldsPanel) {
@@ -88,12 +100,13 @@ TEST_P(DispAnalysisScreen, ColourCyclesRecolourTheirBlocks) {
   struct Change {
     int second;
     CGfxShape* shape;
-    int slot;
+    ColorSlot slot;
   };
   const Change changes[] = {
-      {4, &display.ovalBottomRight, 12}, {5, &display.ovalBottomRight, 0},   {6, &display.colBlock1, 12},
-      {7, &display.colBlock1, 20},       {8, &display.colBlock3, 20},        {9, &display.colBlock3, 16},
-      {10, &display.ovalBottomRight, 0}, {11, &display.ovalBottomRight, 20},
+      {4, &display.ovalBottomRight, ColorSlot::Salmon}, {5, &display.ovalBottomRight, ColorSlot::Black},
+      {6, &display.colBlock1, ColorSlot::Salmon},       {7, &display.colBlock1, ColorSlot::Ice},
+      {8, &display.colBlock3, ColorSlot::Ice},          {9, &display.colBlock3, ColorSlot::Amber},
+      {10, &display.ovalBottomRight, ColorSlot::Black}, {11, &display.ovalBottomRight, ColorSlot::Ice},
   };
   int second = 0;
   for (const Change& change : changes) {

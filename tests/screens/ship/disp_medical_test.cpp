@@ -18,18 +18,30 @@ constexpr COLORREF kMarker = RGB(1, 2, 3);
 struct SlotProbe {
   const char* what;
   int x, y;
-  int slot;  // -1: black, the background
+  ColorSlot slot;
 };
 
 // At 1024 x 768, one pixel inside each frame shape with the slot this screen gives it.
 constexpr SlotProbe kFrameProbes[] = {
-    {"colTop", 100, 50, 20},           {"bendUpper", 100, 150, 19},      {"bendLower", 100, 350, 12},
-    {"colBlock1", 100, 450, 12},       {"colBlock2", 100, 520, 16},      {"colBlock3", 100, 580, 16},
-    {"colBlock4", 100, 700, 16},       {"barUpper1", 490, 263, 20},      {"barLower1", 490, 277, 12},
-    {"barUpper2", 600, 263, 20},       {"barLower2", 600, 274, 12},      {"barUpper3", 850, 263, 20},
-    {"barLower3", 850, 277, 12},       {"barUpper4", 995, 263, 20},      {"barLower4", 995, 277, 12},
-    {"ovalTopLeft", 803, 133, 20},     {"ovalBottomLeft", 803, 207, 17}, {"ovalTopRight", 947, 133, 13},
-    {"ovalBottomRight", 947, 207, 12},
+    {"colTop", 100, 50, ColorSlot::Ice},
+    {"bendUpper", 100, 150, ColorSlot::Turquoise},
+    {"bendLower", 100, 350, ColorSlot::Salmon},
+    {"colBlock1", 100, 450, ColorSlot::Salmon},
+    {"colBlock2", 100, 520, ColorSlot::Amber},
+    {"colBlock3", 100, 580, ColorSlot::Amber},
+    {"colBlock4", 100, 700, ColorSlot::Amber},
+    {"barUpper1", 490, 263, ColorSlot::Ice},
+    {"barLower1", 490, 277, ColorSlot::Salmon},
+    {"barUpper2", 600, 263, ColorSlot::Ice},
+    {"barLower2", 600, 274, ColorSlot::Salmon},
+    {"barUpper3", 850, 263, ColorSlot::Ice},
+    {"barLower3", 850, 277, ColorSlot::Salmon},
+    {"barUpper4", 995, 263, ColorSlot::Ice},
+    {"barLower4", 995, 277, ColorSlot::Salmon},
+    {"ovalTopLeft", 803, 133, ColorSlot::Ice},
+    {"ovalBottomLeft", 803, 207, ColorSlot::Gold},
+    {"ovalTopRight", 947, 133, ColorSlot::Pink},
+    {"ovalBottomRight", 947, 207, ColorSlot::Salmon},
 };
 
 // The bracket about the scan field (685, 315, 996, 625), with the first pixels outside each part.
@@ -38,25 +50,25 @@ constexpr SlotProbe kFrameProbes[] = {
 // Whether a pen-less half-round paints its own last column (996) is the platform's null-pen
 // rule, so the cap is probed one column inside it and one beyond.
 constexpr SlotProbe kBracketProbes[] = {
-    {"upper bend arm, top row", 800, 315, 17},
-    {"upper bend arm, last row", 800, 324, 17},
-    {"below the upper arm", 800, 325, -1},
-    {"upper bend column", 690, 340, 17},
-    {"upper bend arm, last column", 985, 320, 17},
-    {"upper cap", 990, 320, 17},
-    {"upper cap, inner column", 995, 320, 17},
-    {"right of the upper cap", 997, 320, -1},
-    {"bar, first pixel", 685, 355, 19},
-    {"bar, last pixel", 709, 584, 19},
-    {"above the bar", 697, 354, -1},
-    {"below the bar", 697, 585, -1},
-    {"right of the bar", 710, 470, -1},
-    {"left of the bar", 684, 470, -1},
-    {"lower bend column", 690, 600, 17},
-    {"lower bend arm, top row", 800, 615, 17},
-    {"lower bend arm, last row", 800, 624, 17},
-    {"above the lower arm", 800, 614, -1},
-    {"lower cap", 990, 620, 17},
+    {"upper bend arm, top row", 800, 315, ColorSlot::Gold},
+    {"upper bend arm, last row", 800, 324, ColorSlot::Gold},
+    {"below the upper arm", 800, 325, ColorSlot::Black},
+    {"upper bend column", 690, 340, ColorSlot::Gold},
+    {"upper bend arm, last column", 985, 320, ColorSlot::Gold},
+    {"upper cap", 990, 320, ColorSlot::Gold},
+    {"upper cap, inner column", 995, 320, ColorSlot::Gold},
+    {"right of the upper cap", 997, 320, ColorSlot::Black},
+    {"bar, first pixel", 685, 355, ColorSlot::Turquoise},
+    {"bar, last pixel", 709, 584, ColorSlot::Turquoise},
+    {"above the bar", 697, 354, ColorSlot::Black},
+    {"below the bar", 697, 585, ColorSlot::Black},
+    {"right of the bar", 710, 470, ColorSlot::Black},
+    {"left of the bar", 684, 470, ColorSlot::Black},
+    {"lower bend column", 690, 600, ColorSlot::Gold},
+    {"lower bend arm, top row", 800, 615, ColorSlot::Gold},
+    {"lower bend arm, last row", 800, 624, ColorSlot::Gold},
+    {"above the lower arm", 800, 614, ColorSlot::Black},
+    {"lower cap", 990, 620, ColorSlot::Gold},
 };
 
 // A colour cycle's records, (ticks, slot), as the screen registers them.
@@ -71,7 +83,7 @@ class DispMedicalTest : public DisplayTest, public testing::WithParamInterface<i
     clrCd = GetParam();
     DisplayTest::SetUp();
   }
-  COLORREF Slot(int slot) const { return slot < 0 ? kBlack : app->Clr(slot)->GetRGB(); }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
   bool HighColour() const { return GetParam() == CKalyx::kHighColor; }
 
   // Paints the screen through the main window's WM_PAINT, panels included, as the host does.
@@ -117,8 +129,8 @@ TEST_P(DispMedicalTest, LaysOutTheScanFieldAndItsPanelsFromTheLowerArea) {
   const RECT& scan = medical.subScan->rect;  // top 625 + trunc(0.03 x 476)
   EXPECT_EQ((std::vector<LONG>{scan.left, scan.top, scan.right, scan.bottom}),
             (std::vector<LONG>{685, 639, 996, 768}));
-  EXPECT_EQ(medical.subScan->textClr, app->Clr(4));
-  EXPECT_EQ(medical.subScan->backClr, app->Clr(0));
+  EXPECT_EQ(medical.subScan->textClr, app->Clr(ColorSlot::Cyan));
+  EXPECT_EQ(medical.subScan->backClr, app->Clr(ColorSlot::Black));
   EXPECT_EQ(medical.subUpper->rect.right, medical.rcUpper.right);
   // The molecule panel's helix: r = trunc(0.17 x 481) = 81.
   ASSERT_NE(medical.subLower->molecule, nullptr);
@@ -133,7 +145,7 @@ TEST_P(DispMedicalTest, PaintsFrameAndBracketInTheirColours) {
   for (const SlotProbe& p : kBracketProbes) EXPECT_EQ(At(p.x, p.y), Slot(p.slot)) << p.what;
   // The title in slot 16, somewhere in the right part of its rectangle.
   const RECT& t = medical.rcTitle;
-  EXPECT_GT(Count(RECT{t.right - 200, t.top, t.right, t.bottom}, Slot(16)), 0);
+  EXPECT_GT(Count(RECT{t.right - 200, t.top, t.right, t.bottom}, Slot(ColorSlot::Amber)), 0);
 }
 
 // Drawn into a context of its own, without the panels' windows over it: the bands above and
@@ -247,17 +259,21 @@ TEST_P(DispMedicalTest, ColourBlockAndOvalCycleOnceASecond) {
   CDispMedical medical(app.get());
   ASSERT_EQ(medical.SetUp(), 0);
   app->hwndOwner = hwndMain;
-  const std::vector<Cycle> cycles = HighColour()
-                                        ? std::vector<Cycle>{{"colBlock3", {{2, 20}, {1, 17}, {3, 16}}},
-                                                             {"ovalBottomRight", {{3, 0}, {2, 12}, {4, 20}}}}
-                                        : std::vector<Cycle>{{"colBlock3", {{2, 9}, {3, 11}}},
-                                                             {"ovalBottomRight", {{3, 0}, {2, 12}, {4, 11}}}};
+  const std::vector<Cycle> cycles =
+      HighColour()
+          ? std::vector<Cycle>{{"colBlock3",
+                                {{2, ColorSlot::Ice}, {1, ColorSlot::Gold}, {3, ColorSlot::Amber}}},
+                               {"ovalBottomRight",
+                                {{3, ColorSlot::Black}, {2, ColorSlot::Salmon}, {4, ColorSlot::Ice}}}}
+          : std::vector<Cycle>{{"colBlock3", {{2, ColorSlot::Lemon}, {3, ColorSlot::PaleCyan}}},
+                               {"ovalBottomRight",
+                                {{3, ColorSlot::Black}, {2, ColorSlot::Salmon}, {4, ColorSlot::PaleCyan}}}};
   CGfxShape* shapes[] = {&medical.colBlock3, &medical.ovalBottomRight};
-  const int setUpSlots[] = {16, 12};
-  std::vector<std::vector<int>> expected(2, std::vector<int>(31));
+  const ColorSlot setUpSlots[] = {ColorSlot::Amber, ColorSlot::Salmon};
+  std::vector<std::vector<ColorSlot>> expected(2, std::vector<ColorSlot>(31));
   for (int c = 0; c < 2; ++c) {
     const std::vector<CCycleStep>& steps = cycles[c].steps;
-    int slot = setUpSlots[c];
+    ColorSlot slot = setUpSlots[c];
     int next = steps.back().ticks + 1;
     size_t record = steps.size() - 1;
     for (int second = 1; second <= 30; ++second) {
@@ -391,7 +407,7 @@ TEST_F(DispMedicalCascade, AFailingPanelReportsItselfAndEveryPanelAfterIt) {
     screen = medical.get();
     InvalidateRect(hwndMain, nullptr, TRUE);
     Pump();
-    EXPECT_EQ(At(100, 50), app->Clr(20)->GetRGB()) << label;
+    EXPECT_EQ(At(100, 50), app->Clr(ColorSlot::Ice)->GetRGB()) << label;
     app->hwndOwner = hwndMain;
     EXPECT_EQ(medical->Animate(1), 0) << label;
     EXPECT_EQ(medical->Animate(2), 0) << label;
