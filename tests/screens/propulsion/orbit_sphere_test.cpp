@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "screens/orbit_canvas.h"
+#include "screens/propulsion/orbit_canvas.h"
 
 namespace {
 

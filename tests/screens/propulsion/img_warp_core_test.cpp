@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/warp_figure_canvas.h"
+#include "screens/propulsion/warp_figure_canvas.h"
 
 namespace {
 

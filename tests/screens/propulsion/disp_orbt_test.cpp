@@ -8,7 +8,7 @@
 
 #include "display/display_fixture.h"
 #include "screens/propulsion/sub_orbit.h"
-#include "screens/two_panel_probes.h"
+#include "screens/propulsion/two_panel_probes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
-#include "screens/two_panel_probes.h"
+#include "screens/propulsion/two_panel_probes.h"
 
 namespace {
 

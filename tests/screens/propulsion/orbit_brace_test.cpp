@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/orbit_canvas.h"
+#include "screens/propulsion/orbit_canvas.h"
 #include "screens/propulsion/orbit_frame.h"
 
 namespace {

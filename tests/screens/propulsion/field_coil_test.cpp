@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/propulsion/img_warp_nacelle.h"
-#include "screens/warp_figure_canvas.h"
+#include "screens/propulsion/warp_figure_canvas.h"
 
 namespace {
 
