@@ -3,7 +3,6 @@
 #include <new>
 
 #include "app/kalyx.h"
-#include "display/sub_nbrs.h"
 #include "gfx/gfx_dc.h"
 #include "gfx/gfx_frac.h"
 
@@ -21,6 +20,10 @@ std::array<CGfxShape*, CDispStd::kFrameShapes> CDispStd::Shapes() {
   return {&colTop,    &bendUpper,   &bendLower,      &colBlock1,    &colBlock2,      &colBlock3, &colBlock4,
           &barUpper1, &barLower1,   &barUpper2,      &barLower2,    &barUpper3,      &barLower3, &barUpper4,
           &barLower4, &ovalTopLeft, &ovalBottomLeft, &ovalTopRight, &ovalBottomRight};
+}
+
+CGfxShape* CDispStd::Shape(FrameShape which) {
+  return Shapes()[static_cast<size_t>(which)];
 }
 
 int CDispStd::SetUp() {
@@ -105,61 +108,23 @@ int CDispStd::DrawTitle(HDC hdc) {
   return 0;
 }
 
-void CDispStd::ColorFrame(const ColorSlot (&slots)[kFrameShapes]) {
+void CDispStd::ColorFrame(const CFrameLook& look) {
   const auto shapes = Shapes();
-  for (int i = 0; i < kFrameShapes; ++i) shapes[i]->SetColor(app->Clr(slots[i]), nullptr);
+  for (int i = 0; i < kFrameShapes; ++i) shapes[i]->SetColor(app->Clr(look.slots[i]), nullptr);
+  const bool high = app->ClrCd == CKalyx::kHighColor;
+  for (const CFrameCycle& cycle : high ? look.highColorCycles : look.lowColorCycles) AddCycle(cycle);
 }
 
-int CDispStd::AddCycle(CGfxShape* shape, std::initializer_list<CCycleStep> steps) {
-  auto* cycle = new (std::nothrow) CAnimShp(app, shape);
+int CDispStd::AddCycle(const CFrameCycle& frameCycle) {
+  auto* cycle = new (std::nothrow) CAnimShp(app, Shape(frameCycle.shape));
   if (!cycle) return -991;
-  for (const CCycleStep& step : steps) {
+  for (const CCycleStep& step : frameCycle.Steps()) {
     if (cycle->AddStep(step.ticks, app->Clr(step.slot)) != 0) {
       delete cycle;
       return -991;
     }
   }
   return animList.Add(cycle);
-}
-
-int CDispStd::SetUpUpperPanel(CSubNbrs* upper, const char* upperError) {
-  int e = upper ? 0 : -1;
-  if (e == 0) {
-    upper->RegisterClass();  // fails harmlessly after the first screen
-    e = upper->SetRect(rcUpper);
-    if (e == 0) e = upper->SetColors(app->Clr(ColorSlot::White), app->Clr(ColorSlot::Black));
-    if (e == 0) e = upper->Create(0, 0);
-    if (e == 0) e = upper->SetUp();
-  }
-  if (e != 0) {
-    CKalyx::WriteTrace(upperError);
-    return -1;
-  }
-  return 0;
-}
-
-int CDispStd::SetUpLowerPanel(CSubDisp* lower, int upperResult) {
-  return SetUpLowerPanel(lower, upperResult, rcLower);
-}
-
-int CDispStd::SetUpLowerPanel(CSubDisp* lower, int upperResult, const RECT& rc) {
-  int e = upperResult;
-  if (e == 0 && lower) {
-    lower->RegisterClass();
-    e = lower->SetRect(rc);
-  }
-  return SetUpNextPanel(lower, e, "\nError setting up lower sub display");
-}
-
-int CDispStd::SetUpNextPanel(CSubDisp* panel, int carried, const char* message) {
-  int e = panel ? carried : -1;
-  if (e == 0) e = panel->Create(0, 0);
-  if (e == 0) e = panel->SetUp();
-  if (e != 0) {
-    CKalyx::WriteTrace("%s", message);
-    return -1;
-  }
-  return 0;
 }
 
 void CDispStd::StepAnimations(int step) {

@@ -1,34 +1,24 @@
 // The standard console frame shared by the framed screens: a wide left column with a top block and
 // four bottom blocks, two bends into two rows of thin bars at 35 % of the height, four ovals in the
-// top-right corner and a right-aligned title. It lays out the two panel rectangles the derived
-// screen fills, and runs the colour cycling of frame shapes.
+// top-right corner and a right-aligned title. It lays out the rectangles of the two panels a
+// standard screen places in it, and runs the colour cycling of frame shapes.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
-#include <initializer_list>
 
 #include "display/anim_shp.h"
-#include "app/kalyx.h"
 #include "display/display.h"
+#include "display/frame_look.h"
 #include "framework/owned_list.h"
 #include "gfx/gfx_bend.h"
 #include "gfx/gfx_oval.h"
 #include "gfx/gfx_rect.h"
 
-class CSubDisp;
-class CSubNbrs;
-
-// One record of a colour cycle: the shape keeps a colour for ticks + 1 whole seconds.
-struct CCycleStep {
-  int ticks;
-  ColorSlot slot;
-};
-
 class CDispStd : public CDisplay {
  public:
-  static constexpr int kFrameShapes = 19;
+  static constexpr int kFrameShapes = ::kFrameShapes;
 
   explicit CDispStd(CKalyx* app);
   ~CDispStd() override;
@@ -45,6 +35,7 @@ class CDispStd : public CDisplay {
 
   // The frame shapes in painting order; derived screens colour them by slot.
   std::array<CGfxShape*, kFrameShapes> Shapes();
+  CGfxShape* Shape(FrameShape which);
 
   RECT rcUpper{0, 0, 0, 0};
   RECT rcLower{0, 0, 0, 0};
@@ -61,22 +52,12 @@ class CDispStd : public CDisplay {
   CGfxOval ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight;
 
  protected:
-  // Colours the frame shapes, in the order of Shapes(), from a table of colour slots.
-  void ColorFrame(const ColorSlot (&slots)[kFrameShapes]);
-  // Appends a colour cycle for the shape with its records in order. 0, or -991 out of memory.
-  int AddCycle(CGfxShape* shape, std::initializer_list<CCycleStep> steps);
+  // Colours the frame shapes and adds the colour cycles of the application's colour scheme. A
+  // cycle that cannot be allocated is left out, and its shape keeps its colour.
+  void ColorFrame(const CFrameLook& look);
+  // Appends a colour cycle. 0, or -991 out of memory.
+  int AddCycle(const CFrameCycle& cycle);
 
-  // The panel set-up every framed screen runs after colouring its frame. The numbers panel
-  // writes upperError to the trace when it fails; the result is 0 or -1.
-  int SetUpUpperPanel(CSubNbrs* upper, const char* upperError);
-  // upperResult carries a failed upper panel on: the lower panel is then not set up either.
-  int SetUpLowerPanel(CSubDisp* lower, int upperResult);
-  // The same for a lower panel that takes only part of rcLower.
-  int SetUpLowerPanel(CSubDisp* lower, int upperResult, const RECT& rc);
-  // Creates and sets up a panel that is already registered and placed. A failure carried from
-  // the panel before, a missing panel or its own failure writes message: so one failing panel
-  // reports itself and every panel after it. 0 or -1.
-  int SetUpNextPanel(CSubDisp* panel, int carried, const char* message);
   // Runs the colour cycles once a second.
   void StepAnimations(int step);
 

@@ -8,30 +8,6 @@
 
 namespace {
 
-struct SlotProbe {
-  const char* what;
-  int x, y;
-  ColorSlot slot;
-};
-
-// One pixel inside each of the 19 frame shapes at 1024 x 768, with the slot the test screen gives it.
-constexpr SlotProbe kShapeProbes[] = {
-    {"colTop", 100, 50, ColorSlot::PaleGold},        {"bendUpper", 100, 150, ColorSlot::Ice},
-    {"bendLower", 100, 350, ColorSlot::Purple},      {"colBlock1", 100, 450, ColorSlot::Orchid},
-    {"colBlock2", 100, 520, ColorSlot::Amber},       {"colBlock3", 100, 580, ColorSlot::Lilac},
-    {"colBlock4", 100, 700, ColorSlot::Amber},       {"barUpper1", 490, 263, ColorSlot::Frost},
-    {"barLower1", 490, 277, ColorSlot::Lilac},       {"barUpper2", 600, 263, ColorSlot::Ice},
-    {"barLower2", 600, 274, ColorSlot::Orchid},      {"barUpper3", 850, 263, ColorSlot::Ice},
-    {"barLower3", 850, 277, ColorSlot::Orchid},      {"barUpper4", 995, 263, ColorSlot::Salmon},
-    {"barLower4", 995, 277, ColorSlot::Gold},        {"ovalTopLeft", 803, 133, ColorSlot::Turquoise},
-    {"ovalBottomLeft", 803, 207, ColorSlot::Amber},  {"ovalTopRight", 947, 133, ColorSlot::Salmon},
-    {"ovalBottomRight", 947, 207, ColorSlot::Black},  // black on black: it does not show
-};
-
-// The gaps between neighbouring parts of the frame, unitX or unitY (4) wide.
-constexpr POINT kGaps[] = {{462, 263}, {514, 263}, {718, 263}, {974, 263}, {514, 279},
-                           {100, 101}, {100, 270}, {100, 386}, {100, 616}};
-
 class DispTestScreen : public DisplayTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -41,7 +17,8 @@ class DispTestScreen : public DisplayTest, public testing::WithParamInterface<in
   COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
 };
 
-TEST_P(DispTestScreen, PaintsTheFrameTitleAndNumbersPanel) {
+// The frame's colours are those of every standard screen's test (disp_std_screen_test.cpp).
+TEST_P(DispTestScreen, PaintsTheTitleAndNumbersPanel) {
   CDispTest screen(app.get());
   EXPECT_EQ(screen.id, 6);
   EXPECT_EQ(screen.SetUp(), 0);
@@ -50,10 +27,7 @@ TEST_P(DispTestScreen, PaintsTheFrameTitleAndNumbersPanel) {
   EXPECT_EQ(screen.Paint(hwndMain, nullptr), 0);
   Pump();
 
-  for (const SlotProbe& probe : kShapeProbes) EXPECT_EQ(At(probe.x, probe.y), Slot(probe.slot)) << probe.what;
-  for (const POINT& gap : kGaps) EXPECT_EQ(At(gap.x, gap.y), RGB(0, 0, 0)) << gap.x << "," << gap.y;
-
-  // The title stands right-aligned in rcTitle, in slot 16; the left part of rcTitle stays empty.
+  // The title stands right-aligned in rcTitle, in amber; the left part of rcTitle stays empty.
   auto countIn = [&](int left, int right, COLORREF colour) {
     int n = 0;
     for (int y = screen.rcTitle.top; y < screen.rcTitle.bottom; ++y)
@@ -82,7 +56,6 @@ TEST_P(DispTestScreen, SetsUpWithoutErrorAndPaintsThroughTheMainWindow) {
   screen = &test;
   InvalidateRect(hwndMain, nullptr, TRUE);
   Pump();
-  for (const SlotProbe& probe : kShapeProbes) EXPECT_EQ(At(probe.x, probe.y), Slot(probe.slot)) << probe.what;
 
   // Right-aligned: the title's ink ends within a few pixels of rcTitle's right edge, and no ink
   // of its colour lies right of it in the title's rows.

@@ -30,7 +30,7 @@ class OneCycleFrame : public CDispStd {
     CDispStd::SetUp();
     for (CGfxShape* shape : Shapes()) shape->SetColor(app->Clr(kFrameSlot), nullptr);
     Shapes()[cycled]->SetColor(app->Clr(kOldSlot), nullptr);
-    return AddCycle(Shapes()[cycled], {{0, kNewSlot}});
+    return AddCycle({static_cast<FrameShape>(cycled), {{0, kNewSlot}}});
   }
   int Animate(int step) override {
     StepAnimations(step);

@@ -2,11 +2,16 @@
 
 #include <new>
 
+#include "screens/propulsion/propulsion_frame.h"
 #include "screens/propulsion/sub_orbit.h"
 
 bool CDispOrbt::bPanelsShown = false;
 
-CDispOrbt::CDispOrbt(CKalyx* app) : CDispTwoPanel(app, new (std::nothrow) CSubOrbit(app), &bPanelsShown) {
-  id = kId;
-  title = "STANDARD ORBIT";
-}
+namespace {
+
+constexpr CStdScreenLook kLook{CDispOrbt::kId, "STANDARD ORBIT", kPropulsionFrame, kUpperPanelNotInitialized};
+
+}  // namespace
+
+CDispOrbt::CDispOrbt(CKalyx* app)
+    : CDispStdScreen(app, kLook, new (std::nothrow) CSubOrbit(app), &bPanelsShown) {}

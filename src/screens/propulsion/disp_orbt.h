@@ -1,9 +1,9 @@
 // "STANDARD ORBIT": the standard frame with the numbers panel above and the orbit panel below.
 #pragma once
 
-#include "screens/propulsion/disp_two_panel.h"
+#include "display/disp_std_screen.h"
 
-class CDispOrbt : public CDispTwoPanel {
+class CDispOrbt : public CDispStdScreen {
  public:
   static constexpr int kId = 5;
 

@@ -2,11 +2,17 @@
 
 #include <new>
 
+#include "screens/propulsion/propulsion_frame.h"
 #include "screens/propulsion/sub_warp.h"
 
 bool CDispWarp::bPanelsShown = false;
 
-CDispWarp::CDispWarp(CKalyx* app) : CDispTwoPanel(app, new (std::nothrow) CSubWarp(app), &bPanelsShown) {
-  id = kId;
-  title = "WARP PROPULSION SYSTEM STATUS";
-}
+namespace {
+
+constexpr CStdScreenLook kLook{CDispWarp::kId, "WARP PROPULSION SYSTEM STATUS", kPropulsionFrame,
+                               kUpperPanelNotInitialized};
+
+}  // namespace
+
+CDispWarp::CDispWarp(CKalyx* app)
+    : CDispStdScreen(app, kLook, new (std::nothrow) CSubWarp(app), &bPanelsShown) {}

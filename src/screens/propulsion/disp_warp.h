@@ -1,12 +1,10 @@
-// "WARP PROPULSION SYSTEM STATUS": the two-panel console with the numbers panel above and the warp
+// "WARP PROPULSION SYSTEM STATUS": the standard frame with the numbers panel above and the warp
 // panel below.
 #pragma once
 
-#include <windows.h>
+#include "display/disp_std_screen.h"
 
-#include "screens/propulsion/disp_two_panel.h"
-
-class CDispWarp : public CDispTwoPanel {
+class CDispWarp : public CDispStdScreen {
  public:
   static constexpr int kId = 4;
 

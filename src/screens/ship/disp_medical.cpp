@@ -12,17 +12,31 @@ namespace {
 
 using enum ColorSlot;
 
-// Colour slot of each frame shape, in the order of CDispStd::Shapes.
-constexpr ColorSlot kShapeSlots[CDispStd::kFrameShapes] = {
-    Ice,                               // colTop
-    Turquoise, Salmon,                 // bendUpper, bendLower
-    Salmon,    Amber,  Amber, Amber,   // colBlock1 to colBlock4
-    Ice,       Salmon,                 // barUpper1, barLower1
-    Ice,       Salmon,                 // barUpper2, barLower2
-    Ice,       Salmon,                 // barUpper3, barLower3
-    Ice,       Salmon,                 // barUpper4, barLower4
-    Ice,       Gold,   Pink,  Salmon,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
+constexpr CFrameCycle kHighColorCycles[] = {
+    {FrameShape::ColBlock3, {{2, Ice}, {1, Gold}, {3, Amber}}},
+    {FrameShape::OvalBottomRight, {{3, Black}, {2, Salmon}, {4, Ice}}},
 };
+constexpr CFrameCycle kLowColorCycles[] = {
+    {FrameShape::ColBlock3, {{2, Lemon}, {3, PaleCyan}}},
+    {FrameShape::OvalBottomRight, {{3, Black}, {2, Salmon}, {4, PaleCyan}}},
+};
+
+constexpr CFrameLook kFrame{
+    {
+        Ice,                               // colTop
+        Turquoise, Salmon,                 // bendUpper, bendLower
+        Salmon,    Amber,  Amber, Amber,   // colBlock1 to colBlock4
+        Ice,       Salmon,                 // barUpper1, barLower1
+        Ice,       Salmon,                 // barUpper2, barLower2
+        Ice,       Salmon,                 // barUpper3, barLower3
+        Ice,       Salmon,                 // barUpper4, barLower4
+        Ice,       Gold,   Pink,  Salmon,  // ovalTopLeft, ovalBottomLeft, ovalTopRight, ovalBottomRight
+    },
+    kHighColorCycles,
+    kLowColorCycles,
+};
+
+constexpr CStdScreenLook kLook{CDispMedical::kId, "BIOMOLECULAR SCAN", kFrame, kUpperPanelNotSetUp};
 
 // Colour slot of each bracket shape, in the order of BracketShapes.
 constexpr ColorSlot kBracketSlots[CDispMedical::kBracketShapes] = {
@@ -47,17 +61,12 @@ int Offset(int base, int size, double frac) {
 
 }  // namespace
 
-CDispMedical::CDispMedical(CKalyx* app) : CDispStd(app) {
-  id = kId;
-  title = "BIOMOLECULAR SCAN";
-  subUpper = new (std::nothrow) CSubNbrs(app);
-  subLower = new (std::nothrow) CSubMolecule(app);
+CDispMedical::CDispMedical(CKalyx* app)
+    : CDispStdScreen(app, kLook, new (std::nothrow) CSubMolecule(app), &bPanelsShown) {
   subScan = new (std::nothrow) CSubNbrs(app);
 }
 
 CDispMedical::~CDispMedical() {
-  delete subUpper;
-  delete subLower;
   delete subScan;
   delete helix;
 }
@@ -67,24 +76,12 @@ std::array<CGfxShape*, CDispMedical::kBracketShapes> CDispMedical::BracketShapes
 }
 
 int CDispMedical::SetUp() {
-  const int frameResult = CDispStd::SetUp();
-  ColorFrame(kShapeSlots);
+  const int frameResult = SetUpFrame();
   const auto bracket = BracketShapes();
   for (int i = 0; i < kBracketShapes; ++i) bracket[i]->SetColor(app->Clr(kBracketSlots[i]), nullptr);
-  AddColourCycles();
   LayOutBracket();
   const int result = MakeStillHelix(frameResult);
-  return SetUpPanels() != 0 ? -1 : result;
-}
-
-void CDispMedical::AddColourCycles() {
-  if (app->ClrCd == CKalyx::kHighColor) {
-    AddCycle(&colBlock3, {{2, Ice}, {1, Gold}, {3, Amber}});
-    AddCycle(&ovalBottomRight, {{3, Black}, {2, Salmon}, {4, Ice}});
-  } else {
-    AddCycle(&colBlock3, {{2, Lemon}, {3, PaleCyan}});
-    AddCycle(&ovalBottomRight, {{3, Black}, {2, Salmon}, {4, PaleCyan}});
-  }
+  return SetUpThreePanels() != 0 ? -1 : result;
 }
 
 // The scan field takes the right part of the lower panel area, and the bracket frames its left
@@ -115,24 +112,22 @@ int CDispMedical::MakeStillHelix(int frameResult) {
 
 // Upper, molecule and scan numbers panel in turn; each one that fails, or follows one that did,
 // writes its own message.
-int CDispMedical::SetUpPanels() {
+int CDispMedical::SetUpThreePanels() {
   const int h = rcLower.bottom - rcLower.top;
   if (subScan) {
     subScan->RegisterClass();
     subScan->SetRect(RECT{rcScan.left, Offset(rcScan.bottom, h, 0.03), rcScan.right, rcLower.bottom});
     subScan->SetColors(app->Clr(Cyan), app->Clr(Black));
   }
-  const int upper = SetUpUpperPanel(subUpper, "\nError setting up upper sub display");
   RECT molecule = rcLower;
   molecule.right = rcScan.left - kPanelGap;
-  const int lower = SetUpLowerPanel(subLower, upper, molecule);
-  const int scan = SetUpNextPanel(subScan, lower, "\nError setting up numbers 3 sub display");
-  return upper != 0 || lower != 0 || scan != 0 ? -1 : 0;
+  const int panels = SetUpPanels(molecule);
+  const int scan = SetUpNextPanel(subScan, panels, "\nError setting up numbers 3 sub display");
+  return panels != 0 || scan != 0 ? -1 : 0;
 }
 
 int CDispMedical::Animate(int step) {
-  if (subUpper) subUpper->Animate(step);
-  if (subLower) subLower->Animate(step);
+  AnimatePanels(step);
   if (subScan) subScan->Animate(step == 2 ? 2 : 1);
   StepAnimations(step);
   return 0;
@@ -143,13 +138,7 @@ int CDispMedical::Paint(HWND hwnd, HDC hdc) {
   const int result = CDispStd::Paint(hwnd, dc);
   HideOutsideScanField(dc);
   for (CGfxShape* shape : BracketShapes()) shape->Draw(hwnd, dc);
-  if (!bPanelsShown) {
-    bPanelsShown = true;
-    for (CSubDisp* panel : {static_cast<CSubDisp*>(subUpper), static_cast<CSubDisp*>(subLower),
-                            static_cast<CSubDisp*>(subScan)}) {
-      if (panel && panel->hwnd) ShowWindow(panel->hwnd, SW_SHOW);
-    }
-  }
+  if (ShowPanelsOnFirstPaint() && subScan && subScan->hwnd) ShowWindow(subScan->hwnd, SW_SHOW);
   return result;
 }
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "display/disp_std.h"
+#include "display/disp_std_screen.h"
 #include "display/sub_nbrs.h"
 #include "gfx/gfx_bend.h"
 #include "gfx/gfx_rect.h"
@@ -15,7 +15,7 @@
 #include "screens/ship/molecule.h"
 #include "screens/ship/sub_molecule.h"
 
-class CDispMedical : public CDispStd {
+class CDispMedical : public CDispStdScreen {
  public:
   static constexpr int kId = 2;
   static constexpr int kBracketShapes = 5;
@@ -24,7 +24,8 @@ class CDispMedical : public CDispStd {
   explicit CDispMedical(CKalyx* app);
   ~CDispMedical() override;
 
-  // The panels every tick; the frame's colour cycles once a second. The still helix never turns.
+  // The three panels every tick; the frame's colour cycles once a second. The still helix never
+  // turns.
   int Animate(int step) override;
   // The still helix's layout result, or -1 when a panel failed.
   int SetUp() override;
@@ -33,6 +34,8 @@ class CDispMedical : public CDispStd {
 
   // The bracket's shapes in painting order.
   std::array<CGfxShape*, kBracketShapes> BracketShapes();
+  // The molecule panel, the screen's own panel below the bars; null when it could not be made.
+  CSubMolecule* Molecule() const { return static_cast<CSubMolecule*>(subLower); }
 
   RECT rcScan{0, 0, 0, 0};  // the scan field
   int scanWidth = 0;
@@ -42,19 +45,16 @@ class CDispMedical : public CDispStd {
   CGfxBend bracketBendLower{1};
   CGfxHlfRnd bracketCapUpper{2};
   CGfxHlfRnd bracketCapLower{2};
-  CSubNbrs* subUpper = nullptr;      // owned
-  CSubMolecule* subLower = nullptr;  // owned, the molecule panel
-  CMolecule* helix = nullptr;        // owned, the still helix, made by SetUp
-  CSubNbrs* subScan = nullptr;       // owned, the scan numbers
+  CMolecule* helix = nullptr;   // owned, the still helix, made by SetUp
+  CSubNbrs* subScan = nullptr;  // owned, the scan numbers
 
   // Shared by every screen of this class in the process: the panels are shown explicitly only
   // at the first paint of the first such screen.
   static bool bPanelsShown;
 
  private:
-  void AddColourCycles();
   void LayOutBracket();
   int MakeStillHelix(int frameResult);
-  int SetUpPanels();
+  int SetUpThreePanels();
   void HideOutsideScanField(HDC hdc);
 };

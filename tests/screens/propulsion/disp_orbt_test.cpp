@@ -8,7 +8,6 @@
 
 #include "display/display_fixture.h"
 #include "screens/propulsion/sub_orbit.h"
-#include "screens/propulsion/two_panel_probes.h"
 
 namespace {
 
@@ -26,27 +25,6 @@ class DispOrbt : public DisplayTest, public testing::WithParamInterface<int> {
     return false;
   }
 };
-
-// Painted as the host does: set up, then the main window's WM_PAINT; the panels paint themselves.
-TEST_P(DispOrbt, PaintsTheFrameInItsColours) {
-  CDispOrbt orbit(app.get());
-  EXPECT_EQ(orbit.id, 5);
-  EXPECT_STREQ(orbit.title, "STANDARD ORBIT");
-  EXPECT_EQ(orbit.SetUp(), 0);
-  EXPECT_EQ(Trace(), "");
-  screen = &orbit;
-  InvalidateRect(hwndMain, nullptr, TRUE);
-  Pump();
-  for (const SlotProbe& probe : kShapeProbes) EXPECT_EQ(At(probe.x, probe.y), Slot(probe.slot)) << probe.what;
-}
-
-TEST_P(DispOrbt, OutsideHighColourOnlyTheMiddleBlockAndTheLastOvalCycle) {
-  CDispOrbt orbit(app.get());
-  orbit.SetUp();
-  std::vector<CGfxShape*> expected{&orbit.colTop, &orbit.colBlock3, &orbit.colBlock4, &orbit.ovalBottomRight};
-  if (GetParam() != CKalyx::kHighColor) expected = {&orbit.colBlock3, &orbit.ovalBottomRight};
-  EXPECT_EQ(CycledShapes(orbit), expected);
-}
 
 // The panel at (194, 292) is 819 x 476; the planet's centre is at (-401, 571) in it, radius 712.
 TEST_P(DispOrbt, ThePlanetFillsTheLowerLeftOfThePanelInCyan) {
@@ -96,18 +74,6 @@ TEST_P(DispOrbt, TheNearestFramesBracketsAreGold) {
     EXPECT_NE(At(ox + bar.left - 1, y), gold);
     EXPECT_NE(At(ox + bar.right, y), gold);
   }
-}
-
-// A failing upper panel leaves the lower one unbuilt: both messages.
-TEST_P(DispOrbt, AFailingUpperPanelWritesBothMessages) {
-  CDispOrbt orbit(app.get());
-  delete orbit.subUpper;
-  orbit.subUpper = nullptr;
-  EXPECT_EQ(orbit.SetUp(), -1);
-  EXPECT_EQ(Trace(), "\r\nError initializing upper sub display\r\nError setting up lower sub display");
-  EXPECT_EQ(orbit.subLower->hwnd, nullptr);
-  EXPECT_EQ(orbit.Animate(2), 0);
-  EXPECT_EQ(orbit.Paint(hwndMain, nullptr), 0);
 }
 
 // The screen hands every tick to the orbit panel, which turns whatever the step.

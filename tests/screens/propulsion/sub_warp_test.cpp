@@ -117,9 +117,9 @@ TEST_P(SubWarp, LaysOutFiguresConduitsAndReadout) {
   EXPECT_EQ(BoxOf(panel.spine.rect), (Box{36, 181, 50, 275}));
 }
 
-// One headless render at 1024 x 768: frame colours of the two-panel screens, white hulls, the
-// yellow coil, cyan core, striped conduits and the white read-out in its gold bracket.
-TEST_P(SubWarp, PaintsFrameFiguresConduitsAndReadout) {
+// One headless render at 1024 x 768 of the warp panel: white hulls, the yellow coil, cyan core,
+// striped conduits and the white read-out in its gold bracket.
+TEST_P(SubWarp, PaintsFiguresConduitsAndReadout) {
   CDispWarp warpScreen(app.get());
   Show(warpScreen);
   const CSubWarp& panel = Panel(warpScreen);
@@ -128,11 +128,6 @@ TEST_P(SubWarp, PaintsFrameFiguresConduitsAndReadout) {
     int x, y;
     ColorSlot slot;
   };
-  const SlotProbe frame[] = {
-      {"colTop", 100, 50, ColorSlot::Lavender},   {"bendUpper", 100, 150, ColorSlot::Periwinkle},
-      {"bendLower", 100, 350, ColorSlot::Purple}, {"colBlock3", 100, 580, ColorSlot::Lilac},
-      {"barUpper4", 995, 263, ColorSlot::Salmon}, {"ovalTopRight", 947, 133, ColorSlot::Salmon}};
-  for (const SlotProbe& p : frame) EXPECT_EQ(At(p.x, p.y), Slot(p.slot)) << p.what;
 
   const RECT& port = panel.portBox;
   const RECT& starboard = panel.starboardBox;

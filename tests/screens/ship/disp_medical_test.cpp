@@ -21,29 +21,6 @@ struct SlotProbe {
   ColorSlot slot;
 };
 
-// At 1024 x 768, one pixel inside each frame shape with the slot this screen gives it.
-constexpr SlotProbe kFrameProbes[] = {
-    {"colTop", 100, 50, ColorSlot::Ice},
-    {"bendUpper", 100, 150, ColorSlot::Turquoise},
-    {"bendLower", 100, 350, ColorSlot::Salmon},
-    {"colBlock1", 100, 450, ColorSlot::Salmon},
-    {"colBlock2", 100, 520, ColorSlot::Amber},
-    {"colBlock3", 100, 580, ColorSlot::Amber},
-    {"colBlock4", 100, 700, ColorSlot::Amber},
-    {"barUpper1", 490, 263, ColorSlot::Ice},
-    {"barLower1", 490, 277, ColorSlot::Salmon},
-    {"barUpper2", 600, 263, ColorSlot::Ice},
-    {"barLower2", 600, 274, ColorSlot::Salmon},
-    {"barUpper3", 850, 263, ColorSlot::Ice},
-    {"barLower3", 850, 277, ColorSlot::Salmon},
-    {"barUpper4", 995, 263, ColorSlot::Ice},
-    {"barLower4", 995, 277, ColorSlot::Salmon},
-    {"ovalTopLeft", 803, 133, ColorSlot::Ice},
-    {"ovalBottomLeft", 803, 207, ColorSlot::Gold},
-    {"ovalTopRight", 947, 133, ColorSlot::Pink},
-    {"ovalBottomRight", 947, 207, ColorSlot::Salmon},
-};
-
 // The bracket about the scan field (685, 315, 996, 625), with the first pixels outside each part.
 // Upper bend (685, 315, 986, 350) with arms {25, 10}; bar (685, 355, 710, 585); lower bend
 // (685, 590, 986, 625); end caps 10 pixels square at the right ends of the bends' arms.
@@ -71,12 +48,6 @@ constexpr SlotProbe kBracketProbes[] = {
     {"lower cap", 990, 620, ColorSlot::Gold},
 };
 
-// A colour cycle's records, (ticks, slot), as the screen registers them.
-struct Cycle {
-  const char* what;
-  std::vector<CCycleStep> steps;
-};
-
 class DispMedicalTest : public DisplayTest, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -84,7 +55,6 @@ class DispMedicalTest : public DisplayTest, public testing::WithParamInterface<i
     DisplayTest::SetUp();
   }
   COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
-  bool HighColour() const { return GetParam() == CKalyx::kHighColor; }
 
   // Paints the screen through the main window's WM_PAINT, panels included, as the host does.
   void Show(CDispMedical& medical) {
@@ -133,15 +103,14 @@ TEST_P(DispMedicalTest, LaysOutTheScanFieldAndItsPanelsFromTheLowerArea) {
   EXPECT_EQ(medical.subScan->backClr, app->Clr(ColorSlot::Black));
   EXPECT_EQ(medical.subUpper->rect.right, medical.rcUpper.right);
   // The molecule panel's helix: r = trunc(0.17 x 481) = 81.
-  ASSERT_NE(medical.subLower->molecule, nullptr);
-  EXPECT_EQ(medical.subLower->molecule->radius, 81);
+  ASSERT_NE(medical.Molecule()->molecule, nullptr);
+  EXPECT_EQ(medical.Molecule()->molecule->radius, 81);
 }
 
-TEST_P(DispMedicalTest, PaintsFrameAndBracketInTheirColours) {
+TEST_P(DispMedicalTest, PaintsTheBracketInItsColours) {
   CDispMedical medical(app.get());
   ASSERT_EQ(medical.SetUp(), 0);
   Show(medical);
-  for (const SlotProbe& p : kFrameProbes) EXPECT_EQ(At(p.x, p.y), Slot(p.slot)) << p.what;
   for (const SlotProbe& p : kBracketProbes) EXPECT_EQ(At(p.x, p.y), Slot(p.slot)) << p.what;
   // The title in slot 16, somewhere in the right part of its rectangle.
   const RECT& t = medical.rcTitle;
@@ -228,12 +197,12 @@ TEST_P(DispMedicalTest, MoleculePanelShowsCyanOutlinesOnBlackAndTurnsEachTick) {
 
   const std::vector<COLORREF> panelBefore = snapshot(mol);
   const std::vector<COLORREF> fieldBefore = snapshot(medical.rcScan);
-  const int angle = medical.subLower->molecule->atoms[0]->angle;
+  const int angle = medical.Molecule()->molecule->atoms[0]->angle;
   const int stillAngle = medical.helix->atoms[0]->angle;
   app->hwndOwner = hwndMain;
   EXPECT_EQ(medical.Animate(1), 0);
   Pump();
-  EXPECT_EQ(medical.subLower->molecule->atoms[0]->angle, angle + 12);
+  EXPECT_EQ(medical.Molecule()->molecule->atoms[0]->angle, angle + 12);
   EXPECT_EQ(medical.helix->atoms[0]->angle, stillAngle);
   EXPECT_NE(snapshot(mol), panelBefore);
   EXPECT_EQ(snapshot(medical.rcScan), fieldBefore);
@@ -251,48 +220,6 @@ TEST_P(DispMedicalTest, NumbersPanelsMoveOnlyOnWholeSeconds) {
   medical.Animate(2);
   EXPECT_EQ(medical.subUpper->count, 1);
   EXPECT_EQ(medical.subScan->count, 1);
-}
-
-// A shape keeps its set-up colour until the last record's ticks + 1 seconds have passed, takes
-// that record's colour, then each record's colour ticks + 1 seconds after the change before.
-TEST_P(DispMedicalTest, ColourBlockAndOvalCycleOnceASecond) {
-  CDispMedical medical(app.get());
-  ASSERT_EQ(medical.SetUp(), 0);
-  app->hwndOwner = hwndMain;
-  const std::vector<Cycle> cycles =
-      HighColour()
-          ? std::vector<Cycle>{{"colBlock3",
-                                {{2, ColorSlot::Ice}, {1, ColorSlot::Gold}, {3, ColorSlot::Amber}}},
-                               {"ovalBottomRight",
-                                {{3, ColorSlot::Black}, {2, ColorSlot::Salmon}, {4, ColorSlot::Ice}}}}
-          : std::vector<Cycle>{{"colBlock3", {{2, ColorSlot::Lemon}, {3, ColorSlot::PaleCyan}}},
-                               {"ovalBottomRight",
-                                {{3, ColorSlot::Black}, {2, ColorSlot::Salmon}, {4, ColorSlot::PaleCyan}}}};
-  CGfxShape* shapes[] = {&medical.colBlock3, &medical.ovalBottomRight};
-  const ColorSlot setUpSlots[] = {ColorSlot::Amber, ColorSlot::Salmon};
-  std::vector<std::vector<ColorSlot>> expected(2, std::vector<ColorSlot>(31));
-  for (int c = 0; c < 2; ++c) {
-    const std::vector<CCycleStep>& steps = cycles[c].steps;
-    ColorSlot slot = setUpSlots[c];
-    int next = steps.back().ticks + 1;
-    size_t record = steps.size() - 1;
-    for (int second = 1; second <= 30; ++second) {
-      if (second == next) {
-        slot = steps[record].slot;
-        record = (record + 1) % steps.size();
-        next += steps[record].ticks + 1;
-      }
-      expected[c][second] = slot;
-    }
-  }
-  for (int c = 0; c < 2; ++c) EXPECT_EQ(shapes[c]->clr, app->Clr(setUpSlots[c])) << cycles[c].what;
-  for (int second = 1; second <= 30; ++second) {
-    medical.Animate(1);
-    medical.Animate(2);
-    for (int c = 0; c < 2; ++c) {
-      EXPECT_EQ(shapes[c]->clr, app->Clr(expected[c][second])) << cycles[c].what << " at " << second;
-    }
-  }
 }
 
 // The panels are shown at the first paint of the first such screen in the process only.

@@ -31,7 +31,7 @@ class ShieldsPanel : public DisplayTest {
     display = std::make_unique<CDispAnalysis>(app.get());
     ASSERT_EQ(display->SetUp(), 0);
     Pump();
-    panel = display->subLower;
+    panel = display->Shields();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->hwnd, nullptr);
   }
