@@ -24,12 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   argv.push_back(nullptr);
 
   kx::LaunchOptions options;
-  std::string error = kx::parseCommandLine(static_cast<int>(args.size()), argv.data(), options);
+  std::string error = kx::parseCommandLine(static_cast<int>(args.size()), argv.data(), options, "0x200003");
   if (!error.empty()) return 0;
   if (options.width < 1 || options.width > 16384 || options.height < 1 || options.height > 16384)
     std::abort();
   if (options.seconds < 1 || options.seconds > 86400 || options.screen < 0 || options.screen > 6)
     std::abort();
+  if (options.overrides.ticksPerSecond < 0 || options.overrides.ticksPerSecond > 1000) std::abort();
+  // Only the display program carries on past a bad option, saying each one.
+  if (!options.ignored.empty() && options.mode != kx::LaunchOptions::Mode::Hack) std::abort();
   if (options.mode == kx::LaunchOptions::Mode::Record) {
     const std::string& path = options.recordPath;
     if (path.size() < 5 ||

@@ -9,6 +9,7 @@
 #include "app/host.h"
 #include "kx/module.h"
 #include "kx/platform.h"
+#include "launcher/frame_rate.h"
 
 namespace kx {
 
@@ -39,6 +40,7 @@ int runOnce(const LaunchOptions& options, bool& resized) {
     std::fprintf(stderr, "kalyx: cannot draw in the X window: %s\n", reason.c_str());
     return 2;
   }
+  if (options.showFrameRate) showFrameRate();
   int code = 1;
   if (HWND host = createHost()) {
     std::string cmdLine = "/p " + std::to_string(reinterpret_cast<uintptr_t>(host));

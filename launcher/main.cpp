@@ -10,6 +10,7 @@
 #include "kalyx_version.h"
 #include "kx/module.h"
 #include "kx/platform.h"
+#include "launcher/frame_rate.h"
 #include "launcher/hack.h"
 #include "launcher/options.h"
 #include "launcher/overrides.h"
@@ -49,6 +50,7 @@ int runOnDisplay(const kx::LaunchOptions& options) {
                  saver ? "saver" : "settings dialog", reason.c_str());
     return kExitUsage;
   }
+  if (options.showFrameRate) kx::showFrameRate();
   // SDL turns SIGINT and SIGTERM into a quit event, which closes every window through WM_CLOSE.
   int code = WinMain(kx::programInstance(), nullptr, cmdLine.data(), SW_SHOW);
   kx::stopPlatform();
@@ -59,12 +61,14 @@ int runOnDisplay(const kx::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
   kx::LaunchOptions options;
-  std::string error = kx::parseCommandLine(argc, argv, options);
-  if (error.empty()) error = kx::useScreensaverWindow(std::getenv("XSCREENSAVER_WINDOW"), options);
+  const std::string error = kx::parseCommandLine(argc, argv, options, std::getenv("XSCREENSAVER_WINDOW"));
   if (!error.empty()) {
     std::fprintf(stderr, "kalyx: %s\n", error.c_str());
     return kExitUsage;
   }
+  for (const std::string& line : options.ignored) std::fprintf(stderr, "kalyx: %s\n", line.c_str());
+  // Both the X window backend and SDL open the display that DISPLAY names.
+  if (!options.display.empty()) setenv("DISPLAY", options.display.c_str(), 1);
   switch (options.mode) {
     case kx::LaunchOptions::Mode::Help:
       std::fputs(kx::usageText().c_str(), stdout);

@@ -1,7 +1,9 @@
 #include "launcher/options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -12,11 +14,23 @@ namespace {
 // The largest desktop we agree to allocate: 16384 x 16384 pixels.
 constexpr int kMaxSide = 16384;
 constexpr int kMaxSeconds = 24 * 60 * 60;
+// The settings file keeps at most this many characters of the message text.
+constexpr size_t kMaxText = 255;
+// The system counts whole ticks a second, from 1 to 1000 (a 2 ms timer at most).
+constexpr int kMaxTicksPerSecond = 1000;
+constexpr int kMaxDelay = 1000000;
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
 
 bool parseInt(std::string_view text, int lo, int hi, int& out) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) return false;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+    return false;
   out = value;
   return true;
 }
@@ -46,16 +60,14 @@ bool parseWindowId(std::string_view text, unsigned long& out) {
   return true;
 }
 
-// "1,2,5": screen numbers from 1 to 6, each once at most.
+// "1,2,5" (blanks around the numbers allowed): screen numbers from 1 to 6, each once at most.
 bool parseScreenList(std::string_view text, std::vector<int>& out) {
   std::vector<int> screens;
   while (true) {
     const size_t comma = text.find(',');
     int number = 0;
-    if (!parseInt(text.substr(0, comma), 1, 6, number)) return false;
-    for (int seen : screens) {
-      if (seen == number) return false;
-    }
+    if (!parseInt(trimmed(text.substr(0, comma)), 1, 6, number)) return false;
+    if (std::find(screens.begin(), screens.end(), number) != screens.end()) return false;
     screens.push_back(number);
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
@@ -64,146 +76,343 @@ bool parseScreenList(std::string_view text, std::vector<int>& out) {
   return true;
 }
 
-// The settings file keeps at most this many characters of the message text.
-constexpr size_t kMaxText = 255;
-
-// The options that override a setting for one run. Returns false when `arg` is none of them;
-// otherwise `error` is empty or says what is wrong with the value.
-bool parseOverride(std::string_view arg, const char* text, SettingsOverrides& overrides, std::string& error) {
-  const std::string shown = text ? text : "";
-  if (arg == "--screens") {
-    if (text == nullptr || !parseScreenList(text, overrides.screens))
-      error = "--screens: '" + shown + "' is not a list of screen numbers from 1 to 6 such as 1,2,5";
-  } else if (arg == "--fps") {
-    if (text == nullptr || !parseInt(text, 1, 1000, overrides.fps))
-      error = "--fps: '" + shown + "' is not a whole number of ticks a second from 1 to 1000";
-  } else if (arg == "--seconds-per-screen") {
-    if (text == nullptr || !parseInt(text, 1, kMaxSeconds, overrides.secondsPerScreen))
-      error = "--seconds-per-screen: '" + shown + "' is not a whole number from 1 to 86400";
-  } else if (arg == "--colors") {
-    if (shown == "256") {
-      overrides.colorCode = 1;
-    } else if (shown == "high") {
-      overrides.colorCode = 2;
-    } else {
-      error = "--colors: '" + shown + "' is neither 256 nor high";
-    }
-  } else if (arg == "--text") {
-    if (text == nullptr || shown.size() > kMaxText) {
-      error = "--text needs a message of at most 255 characters";
-    } else {
-      overrides.textGiven = true;
-      overrides.text = shown;
-    }
-  } else {
-    return false;
-  }
+// Microseconds between frames, as the daemon's programs take it, to whole ticks a second: the
+// nearest, so that 33333 is 30 and 400000 is 3; 0 (as fast as it goes) is the fastest the system
+// counts.
+bool parseDelay(std::string_view text, int& ticksPerSecond) {
+  int delay = 0;
+  if (!parseInt(text, 0, kMaxDelay, delay)) return false;
+  const int ticks = delay == 0 ? kMaxTicksPerSecond : (kMaxDelay + delay / 2) / delay;
+  ticksPerSecond = std::clamp(ticks, 1, kMaxTicksPerSecond);
   return true;
 }
 
-bool looksLikeSize(const char* text) {
-  int w = 0, h = 0;
-  return text != nullptr && parseSize(text, w, h);
+enum OptionId : int {
+  kRoot = 1000,
+  kWindowId,
+  kWindow,
+  kFps,
+  kDelay,
+  kInstall,
+  kVisual,
+  kDisplay,
+  kMono,
+  kHelp,
+  kVersion,
+  kRecord,
+  kSize,
+  kSeconds,
+  kDemo,
+  kScreen,
+  kScreens,
+  kSecondsPerScreen,
+  kColors,
+  kText,
+};
+
+// What each option takes: getopt's entry and, for a value, what a good one is (said when it is
+// missing or bad). `setting` marks the overrides of "Kalyx.ini".
+struct OptionInfo {
+  option entry;
+  const char* value;
+  bool setting;
+};
+
+constexpr OptionInfo kOptionTable[] = {
+    {{"root", no_argument, nullptr, kRoot}, nullptr, false},
+    {{"window-id", required_argument, nullptr, kWindowId}, "an X window id", false},
+    {{"window", optional_argument, nullptr, kWindow}, "WIDTHxHEIGHT (1 to 16384 each)", false},
+    {{"fps", no_argument, nullptr, kFps}, nullptr, false},
+    {{"delay", required_argument, nullptr, kDelay},
+     "a whole number of microseconds between frames from 0 to 1000000",
+     true},
+    {{"install", no_argument, nullptr, kInstall}, nullptr, false},
+    {{"visual", required_argument, nullptr, kVisual}, "a visual", false},
+    {{"display", required_argument, nullptr, kDisplay}, "an X display such as :0", false},
+    {{"mono", no_argument, nullptr, kMono}, nullptr, false},
+    {{"help", no_argument, nullptr, kHelp}, nullptr, false},
+    {{"version", no_argument, nullptr, kVersion}, nullptr, false},
+    {{"record", required_argument, nullptr, kRecord}, "a file name ending in .png or .gif", false},
+    {{"size", required_argument, nullptr, kSize}, "WIDTHxHEIGHT (1 to 16384 each)", false},
+    {{"seconds", required_argument, nullptr, kSeconds}, "a whole number from 1 to 86400", false},
+    {{"demo", no_argument, nullptr, kDemo}, nullptr, false},
+    {{"screen", required_argument, nullptr, kScreen}, "a screen number from 1 to 6", false},
+    {{"screens", required_argument, nullptr, kScreens},
+     "a list of screen numbers from 1 to 6 such as 1,2,5",
+     true},
+    {{"seconds-per-screen", required_argument, nullptr, kSecondsPerScreen},
+     "a whole number from 1 to 86400",
+     true},
+    {{"colors", required_argument, nullptr, kColors}, "256 or high", true},
+    {{"text", required_argument, nullptr, kText}, "a message of at most 255 characters", true},
+};
+
+const OptionInfo* findOption(int id) {
+  for (const OptionInfo& info : kOptionTable) {
+    if (info.entry.val == id) return &info;
+  }
+  return nullptr;
+}
+
+const OptionInfo* findOption(std::string_view name) {
+  for (const OptionInfo& info : kOptionTable) {
+    if (name == info.entry.name) return &info;
+  }
+  return nullptr;
+}
+
+// The Windows switches: /s, /c, /p, /a may also be written with a dash, as Windows accepts them.
+// "-c:1234" takes the rest after the letter.
+constexpr char kShortOptions[] = "-:hsSc::C::pPaA";
+
+// What went wrong with one argument, and what the display program does instead of ending.
+struct Problem {
+  std::string text;
+  const char* instead;
+};
+
+class Parser {
+ public:
+  Parser(int argc, const char* const* argv, LaunchOptions& options)
+      : m_argc(argc), m_argv(argv), m_options(options) {}
+
+  void run();
+  void useScreensaverWindow(const char* value);
+  void checkCombinations();
+  std::string finish();
+
+ private:
+  void onOption(int id, const char* value, std::string_view written);
+  bool takeValue(int id, const char* value);
+  void onGetoptError(int code, std::string_view written);
+  void setMode(LaunchOptions::Mode mode);
+  void appendToWindows(std::string_view arg) {
+    if (!m_options.winCmdLine.empty()) m_options.winCmdLine += ' ';
+    m_options.winCmdLine += arg;
+  }
+  void problem(std::string text, const char* instead = "ignored") {
+    m_problems.push_back({std::move(text), instead});
+  }
+
+  int m_argc;
+  const char* const* m_argv;
+  LaunchOptions& m_options;
+  std::vector<Problem> m_problems;
+  bool m_sizeGiven = false, m_secondsGiven = false, m_screenGiven = false;
+  bool m_windowAwaitsSize = false;
+  int m_lastWindowsSwitch = -1;  // the argument last handed to WinMain as a switch
+};
+
+void Parser::run() {
+  std::vector<option> longOptions;
+  for (const OptionInfo& info : kOptionTable) longOptions.push_back(info.entry);
+  longOptions.push_back(option{});
+  // getopt keeps its place in globals: 0 starts a new scan, and its own messages stay off.
+  optind = 0;
+  opterr = 0;
+  auto* argv = const_cast<char* const*>(m_argv);
+  for (;;) {
+    const int at = optind == 0 ? 1 : optind;
+    const int code = getopt_long_only(m_argc, argv, kShortOptions, longOptions.data(), nullptr);
+    if (code == -1) break;
+    std::string_view written = at < m_argc ? m_argv[at] : "";
+    written = written.substr(0, written.find('='));
+    const bool awaited = m_windowAwaitsSize;
+    m_windowAwaitsSize = false;
+    if (code == 1) {
+      if (awaited && optarg[0] != '/' && !takeValue(kWindow, optarg)) {
+        problem("--window: '" + std::string(optarg) + "' is not " + findOption(kWindow)->value);
+      } else if (!awaited || optarg[0] == '/') {
+        appendToWindows(optarg);
+      }
+    } else if (code >= kRoot) {
+      onOption(code, optarg, written);
+    } else if (code == 'h') {
+      setMode(LaunchOptions::Mode::Help);
+    } else if (code == '?' || code == ':') {
+      onGetoptError(code, written);
+    } else if (at != m_lastWindowsSwitch) {
+      // A Windows switch with a dash goes to WinMain as written, once even if letters follow.
+      m_lastWindowsSwitch = at;
+      appendToWindows(m_argv[at]);
+    }
+  }
+  // After "--" everything is WinMain's.
+  for (int i = optind; i < m_argc; ++i) appendToWindows(m_argv[i]);
+}
+
+void Parser::setMode(LaunchOptions::Mode mode) {
+  // Asking for the help or the version gets it, whatever else the line asks for.
+  if (m_options.mode == LaunchOptions::Mode::Help || m_options.mode == LaunchOptions::Mode::Version) return;
+  m_options.mode = mode;
+}
+
+void Parser::onOption(int id, const char* value, std::string_view written) {
+  const OptionInfo& info = *findOption(id);
+  m_sizeGiven |= id == kSize;
+  m_secondsGiven |= id == kSeconds;
+  m_screenGiven |= id == kScreen;
+  if (info.value != nullptr && value != nullptr && !takeValue(id, value)) {
+    problem(std::string(written) + ": '" + value + "' is not " + info.value,
+            info.setting ? "the setting of Kalyx.ini is used instead" : "ignored");
+    return;
+  }
+  switch (id) {
+    case kRoot:
+      setMode(LaunchOptions::Mode::Hack);
+      break;
+    case kWindowId:
+      setMode(LaunchOptions::Mode::Hack);
+      break;
+    case kWindow:
+      setMode(LaunchOptions::Mode::Window);
+      m_windowAwaitsSize = value == nullptr;
+      break;
+    case kRecord:
+      setMode(LaunchOptions::Mode::Record);
+      break;
+    case kHelp:
+      setMode(LaunchOptions::Mode::Help);
+      break;
+    case kVersion:
+      setMode(LaunchOptions::Mode::Version);
+      break;
+    case kFps:
+      m_options.showFrameRate = true;
+      break;
+    case kDemo:
+      m_options.demo = true;
+      break;
+    default:
+      // -install and -mono ask for colour maps and visuals of X servers long gone: the console is
+      // drawn in true colour on whatever visual the window has.
+      break;
+  }
+}
+
+// Stores a good value of an option that takes one; false leaves everything as it was.
+bool Parser::takeValue(int id, const char* value) {
+  LaunchOptions& o = m_options;
+  const std::string_view text = value;
+  switch (id) {
+    case kWindowId:
+      return parseWindowId(text, o.xWindow);
+    case kWindow:
+      return parseSize(text, o.width, o.height);
+    case kDelay:
+      return parseDelay(text, o.overrides.ticksPerSecond);
+    case kVisual:
+      return !text.empty();
+    case kDisplay:
+      if (text.empty()) return false;
+      o.display = text;
+      return true;
+    case kRecord: {
+      const bool png = text.size() > 4 && text.substr(text.size() - 4) == ".png";
+      const bool gif = text.size() > 4 && text.substr(text.size() - 4) == ".gif";
+      if (png || gif) o.recordPath = text;
+      return png || gif;
+    }
+    case kSize:
+      return parseSize(text, o.width, o.height);
+    case kSeconds:
+      return parseInt(text, 1, kMaxSeconds, o.seconds);
+    case kScreen:
+      return parseInt(text, 1, 6, o.screen);
+    case kScreens:
+      return parseScreenList(text, o.overrides.screens);
+    case kSecondsPerScreen:
+      return parseInt(text, 1, kMaxSeconds, o.overrides.secondsPerScreen);
+    case kColors:
+      if (text == "256" || text == "high") o.overrides.colorCode = text == "256" ? 1 : 2;
+      return text == "256" || text == "high";
+    case kText:
+      if (text.size() > kMaxText) return false;
+      o.overrides.textGiven = true;
+      o.overrides.text = text;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Parser::onGetoptError(int code, std::string_view written) {
+  const std::string shown(written);
+  std::string_view name = written;
+  while (!name.empty() && name.front() == '-') name.remove_prefix(1);
+  const OptionInfo* info = findOption(name);
+  if (code == ':' && info != nullptr) {
+    problem(shown + " needs " + info->value,
+            info->setting ? "the setting of Kalyx.ini is used instead" : "ignored");
+  } else if (info != nullptr && info->entry.has_arg == no_argument) {
+    problem(shown + " takes no value");
+  } else {
+    int matches = 0;
+    for (const OptionInfo& candidate : kOptionTable)
+      matches += !name.empty() && std::string_view(candidate.entry.name).substr(0, name.size()) == name;
+    problem(matches > 1 ? "'" + shown + "' is short for more than one option (see --help)"
+                        : "unknown option '" + shown + "' (see --help)");
+  }
+}
+
+void Parser::useScreensaverWindow(const char* value) {
+  if (value == nullptr || *value == '\0') return;
+  const bool root = m_options.mode == LaunchOptions::Mode::Hack && m_options.xWindow == 0;
+  const bool nothingElse = m_options.mode == LaunchOptions::Mode::Native && m_options.winCmdLine.empty();
+  if (!root && !nothingElse) return;
+  if (!parseWindowId(value, m_options.xWindow)) {
+    problem("XSCREENSAVER_WINDOW: '" + std::string(value) + "' is not an X window id",
+            "the root window is drawn on instead");
+    return;
+  }
+  m_options.mode = LaunchOptions::Mode::Hack;
+}
+
+void Parser::checkCombinations() {
+  if (m_options.mode == LaunchOptions::Mode::Record) return;
+  if (m_sizeGiven) problem("--size goes with --record (--window takes its size directly)");
+  if (m_secondsGiven) problem("--seconds goes with --record");
+  if (m_screenGiven) problem("--screen goes with --record");
+  if (m_options.demo) problem("--demo goes with --record");
+}
+
+std::string Parser::finish() {
+  // Words the daemon's shell split off a value ("--screens 1, 2" unquoted) reach WinMain
+  // elsewhere; here they are said.
+  if (m_options.mode == LaunchOptions::Mode::Hack && !m_options.winCmdLine.empty())
+    problem("'" + m_options.winCmdLine + "' is no option of the display program");
+  if (m_problems.empty()) return {};
+  if (m_options.mode != LaunchOptions::Mode::Hack) return m_problems.front().text;
+  for (const Problem& p : m_problems) m_options.ignored.push_back(p.text + "; " + p.instead);
+  return {};
 }
 
 }  // namespace
 
-std::string parseCommandLine(int argc, const char* const* argv, LaunchOptions& options) {
-  bool sizeGiven = false, secondsGiven = false, screenGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "-root") {
-      options.mode = LaunchOptions::Mode::Hack;
-      continue;
-    }
-    if (arg == "-window-id") {
-      const char* text = i + 1 < argc ? argv[++i] : nullptr;
-      if (text == nullptr || !parseWindowId(text, options.xWindow))
-        return "-window-id: '" + std::string(text ? text : "") + "' is not an X window id";
-      options.mode = LaunchOptions::Mode::Hack;
-      continue;
-    }
-    if (arg.substr(0, 2) != "--") {
-      if (!options.winCmdLine.empty()) options.winCmdLine += ' ';
-      options.winCmdLine += arg;
-      continue;
-    }
-    const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-    // Takes the argument after the option as its value.
-    auto value = [&]() -> const char* {
-      if (next == nullptr) return nullptr;
-      ++i;
-      return next;
-    };
-    if (std::string error; parseOverride(arg, next, options.overrides, error)) {
-      if (!error.empty()) return error;
-      value();
-    } else if (arg == "--help") {
-      options.mode = LaunchOptions::Mode::Help;
-    } else if (arg == "--version") {
-      options.mode = LaunchOptions::Mode::Version;
-    } else if (arg == "--window") {
-      options.mode = LaunchOptions::Mode::Window;
-      if (looksLikeSize(next)) parseSize(value(), options.width, options.height);
-    } else if (arg == "--record") {
-      const char* file = value();
-      if (file == nullptr) return "--record needs a file name (.png or .gif)";
-      std::string_view name = file;
-      bool png = name.size() > 4 && name.substr(name.size() - 4) == ".png";
-      bool gif = name.size() > 4 && name.substr(name.size() - 4) == ".gif";
-      if (!png && !gif) return "--record: '" + std::string(name) + "' must end in .png or .gif";
-      options.mode = LaunchOptions::Mode::Record;
-      options.recordPath = file;
-    } else if (arg == "--size") {
-      const char* text = value();
-      if (text == nullptr || !parseSize(text, options.width, options.height))
-        return "--size: '" + std::string(text ? text : "") + "' is not WIDTHxHEIGHT (1 to 16384 each)";
-      sizeGiven = true;
-    } else if (arg == "--seconds") {
-      const char* text = value();
-      if (text == nullptr || !parseInt(text, 1, kMaxSeconds, options.seconds))
-        return "--seconds: '" + std::string(text ? text : "") + "' is not a whole number from 1 to 86400";
-      secondsGiven = true;
-    } else if (arg == "--demo") {
-      options.demo = true;
-    } else if (arg == "--screen") {
-      const char* text = value();
-      if (text == nullptr || !parseInt(text, 1, 6, options.screen))
-        return "--screen: '" + std::string(text ? text : "") + "' is not a screen number from 1 to 6";
-      screenGiven = true;
-    } else {
-      return "unknown option '" + std::string(arg) + "' (see --help)";
-    }
-  }
-  if (options.mode != LaunchOptions::Mode::Record) {
-    if (sizeGiven) return "--size goes with --record (--window takes its size directly)";
-    if (secondsGiven) return "--seconds goes with --record";
-    if (screenGiven) return "--screen goes with --record";
-    if (options.demo) return "--demo goes with --record";
-  }
-  return {};
-}
-
-std::string useScreensaverWindow(const char* value, LaunchOptions& options) {
-  if (value == nullptr || *value == '\0') return {};
-  const bool root = options.mode == LaunchOptions::Mode::Hack && options.xWindow == 0;
-  const bool nothingElse = options.mode == LaunchOptions::Mode::Native && options.winCmdLine.empty();
-  if (!root && !nothingElse) return {};
-  if (!parseWindowId(value, options.xWindow))
-    return "XSCREENSAVER_WINDOW: '" + std::string(value) + "' is not an X window id";
-  options.mode = LaunchOptions::Mode::Hack;
-  return {};
+std::string parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
+                             const char* screensaverWindow) {
+  Parser parser(argc, argv, options);
+  parser.run();
+  parser.useScreensaverWindow(screensaverWindow);
+  parser.checkCombinations();
+  return parser.finish();
 }
 
 std::string usageText() {
   return "usage: kalyx [/s | /c | /p HWND | /a] [options]\n"
          "  /s, -s            run the saver full screen (any key or mouse movement ends it)\n"
          "  anything else     open the settings dialog\n"
+         "Every option may be written with one dash or two, its value after a space or an '='.\n"
          "options:\n"
-         "  -root             draw on the X root window, as a display program of the screen-saver\n"
-         "                    daemon (input is left to the daemon; SIGTERM ends it)\n"
-         "  -window-id ID     the same in the X window ID (also taken from XSCREENSAVER_WINDOW)\n"
          "  --window [WxH]    run the saver in an ordinary window (default 1024x768)\n"
+         "  --root            draw on the X root window, as a display program of the screen-saver\n"
+         "                    daemon (input is left to the daemon; SIGTERM ends it); a bad value\n"
+         "                    of another option is then said and left out\n"
+         "  --window-id ID    the same in the X window ID (also taken from XSCREENSAVER_WINDOW)\n"
+         "  --display D       the X display to use (default $DISPLAY)\n"
+         "  --fps             show the frame rate in the bottom-left corner\n"
+         "  --install, --visual V, --mono  accepted as the daemon's programs accept them; the\n"
+         "                    console is drawn in true colour on the window's own visual\n"
          "  --record FILE     run the saver without a display and write FILE: .png the last frame,\n"
          "                    .gif an animation of every frame\n"
          "    --size WxH      the recorded desktop's size (default 1024x768)\n"
@@ -212,11 +421,11 @@ std::string usageText() {
          "    --demo          show every screen of this build in turn, --seconds each\n"
          "settings for this run only (Kalyx.ini is left as it is):\n"
          "  --screens LIST    the screens shown, for example 1,2,5\n"
-         "  --fps N           ticks a second (1 to 1000)\n"
+         "  --delay N         microseconds between frames (500000: two a second)\n"
          "  --seconds-per-screen N  seconds before the next screen\n"
          "  --colors 256|high the colour scheme\n"
          "  --text TEXT       the incoming message, || for a line break\n"
-         "  --help            show this text\n"
+         "  -h, --help        show this text\n"
          "  --version         show the version\n";
 }
 

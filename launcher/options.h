@@ -1,4 +1,5 @@
-// The Linux command line: our own "--" options, and the rest handed to WinMain as Windows would.
+// The Linux command line: our own options, the X screen-saver daemon's standard ones (each with one
+// dash or two, its value after a space or an "="), and the rest handed to WinMain as Windows would.
 #pragma once
 
 #include <string>
@@ -10,13 +11,15 @@ namespace kx {
 // "as the file says".
 struct SettingsOverrides {
   std::vector<int> screens;  // --screens (and --screen): the screens enabled, by number
-  int fps = 0;               // --fps: ticks per second
+  int ticksPerSecond = 0;    // --delay, as whole ticks a second
   int secondsPerScreen = 0;  // --seconds-per-screen
   int colorCode = 0;         // --colors: the scheme's ClrCd (1 the 256-colour one, 2 high colour)
   bool textGiven = false;    // --text, "||" standing for a line break as in the file
   std::string text;
 
-  bool any() const { return !screens.empty() || fps || secondsPerScreen || colorCode || textGiven; }
+  bool any() const {
+    return !screens.empty() || ticksPerSecond || secondsPerScreen || colorCode || textGiven;
+  }
 };
 
 struct LaunchOptions {
@@ -30,17 +33,22 @@ struct LaunchOptions {
   int screen = 0;     // --screen: 1 to 6, 0 for the settings' own choice
   bool demo = false;  // --demo: every screen of the build in turn, --seconds each
   std::string recordPath;
-  std::string winCmdLine;     // what WinMain receives: the other arguments joined by spaces
-  unsigned long xWindow = 0;  // Hack: the X window drawn in; 0 for the root window
+  std::string winCmdLine;      // what WinMain receives: the other arguments joined by spaces
+  unsigned long xWindow = 0;   // Hack: the X window drawn in; 0 for the root window
+  bool showFrameRate = false;  // --fps: the frame-rate read-out in the bottom-left corner
+  std::string display;         // --display: the X display to open; empty for $DISPLAY
   SettingsOverrides overrides;
+  // Hack only: what was wrong with the command line and left out, one line each. The daemon
+  // shows a crash box for anything a display program ends with, so a typo must not end it.
+  std::vector<std::string> ignored;
 };
 
-// Empty on success, otherwise a one-line reason naming the bad option or value.
-std::string parseCommandLine(int argc, const char* const* argv, LaunchOptions& options);
-
-// The daemon names its window in XSCREENSAVER_WINDOW: with -root, or when no other mode was asked
-// for, the hack draws there. Empty on success, otherwise the reason the value is bad.
-std::string useScreensaverWindow(const char* value, LaunchOptions& options);
+// Reads the command line; `screensaverWindow` is $XSCREENSAVER_WINDOW (or null), the window the
+// daemon names for its display programs: with --root, or when nothing else was asked for, the hack
+// draws there. Empty on success, otherwise a one-line reason naming the bad option or value; in the
+// display-program mode a bad option is no failure but a line in `ignored`.
+std::string parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
+                             const char* screensaverWindow = nullptr);
 
 std::string usageText();
 

@@ -35,9 +35,9 @@ void ApplyOverrides(CKalyx* app) {
     }
     app->CountDisplays();
   }
-  if (o.fps != 0) {
-    app->ClkScndCnt = o.fps;
-    app->TimerPeriod = 1000 / o.fps + 1;
+  if (o.ticksPerSecond != 0) {
+    app->ClkScndCnt = o.ticksPerSecond;
+    app->TimerPeriod = 1000 / o.ticksPerSecond + 1;
   }
   if (o.secondsPerScreen != 0) app->ScrnScnds = o.secondsPerScreen;
   if (o.colorCode != 0) app->ClrCd = o.colorCode;

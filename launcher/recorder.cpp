@@ -9,6 +9,7 @@
 #include "app/kalyx.h"
 #include "kx/module.h"
 #include "kx/platform.h"
+#include "launcher/frame_rate.h"
 #include "launcher/gif_writer.h"
 #include "launcher/output_file.h"
 #include "launcher/overrides.h"
@@ -140,6 +141,7 @@ int runRecording(const LaunchOptions& options) {
     std::fprintf(stderr, "kalyx: cannot start the headless desktop: %s\n", reason.c_str());
     return 1;
   }
+  if (options.showFrameRate) showFrameRate();
   if (std::string error = recording.open(); !error.empty()) {
     std::fprintf(stderr, "kalyx: --record: %s\n", error.c_str());
     stopPlatform();

@@ -3,7 +3,7 @@
 # uses while it runs full screen for a while.
 # Usage: tools/measure-saver.sh WIDTHxHEIGHT SECONDS [kalyx options...]
 #   tools/measure-saver.sh 1920x1080 60
-#   tools/measure-saver.sh 3840x2160 60 --fps 30
+#   tools/measure-saver.sh 3840x2160 60 --delay 33333
 set -euo pipefail
 size=${1:?usage: measure-saver.sh WIDTHxHEIGHT SECONDS [options]}
 seconds=${2:?usage: measure-saver.sh WIDTHxHEIGHT SECONDS [options]}

@@ -210,7 +210,7 @@ TEST_F(HackTest, OverridesChangeTheRunAndLeaveTheSettingsFileAlone) {
   const std::string settings = "[Settings]\nClrCd=2\nScrnScnds=30\nClkScndCnt=2\nDispWarp=0\n";
   std::ofstream(ini) << settings;
   XTestWindow window(m_server.display(), 0, 0, 300, 200);
-  auto hack = startKalyx({"-window-id", std::to_string(window.id()), "--screens", "6", "--fps", "10",
+  auto hack = startKalyx({"-window-id", std::to_string(window.id()), "--screens", "6", "--delay", "100000",
                           "--seconds-per-screen", "5", "--colors", "256", "--text", "A||B"});
   ASSERT_TRUE(waitUntil([&] { return covered(0, 0, 300, 200); })) << hack->errors();
   ::kill(hack->pid(), SIGTERM);

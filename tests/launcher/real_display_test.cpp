@@ -62,7 +62,7 @@ TEST_F(RealDisplayTest, SaverFillsTheScreenAndAMouseMovementEndsIt) {
 // The desktop is drawn straight into the window's surface; when the window's size changes SDL
 // drops that surface, and the picture must go on changing all the same.
 TEST_F(RealDisplayTest, TheWindowGoesOnShowingTheConsoleAfterItsSizeChanged) {
-  auto saver = startKalyx({"--window", "400x300", "--screens", "1", "--fps", "10"});
+  auto saver = startKalyx({"--window", "400x300", "--screens", "1", "--delay", "100000"});
   ASSERT_TRUE(saver->started());
   ASSERT_NE(xdotool("search --sync --onlyvisible --name KALYX"), "") << saver->errors();
   ASSERT_TRUE(waitUntil([&] { return somethingDrawn(); })) << saver->errors();
