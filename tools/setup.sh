@@ -12,6 +12,9 @@ packages=(
   xvfb xdotool                                 # real-window tests under a virtual X server
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # and under one with two monitors
   g++-mingw-w64-i686 binutils-mingw-w64-i686   # the Windows build
+  openbox twm xscreensaver x11-utils           # the desktops the saver is tested on: window managers, the daemon
+  sway grim                                    # and a Wayland compositor with its screenshot tool
+  dpkg-dev file lintian mandoc                 # the Debian package (cpack -G DEB) and its checks
 )
 
 missing=()
