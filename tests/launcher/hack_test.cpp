@@ -1,6 +1,5 @@
 // The display program of the X screen-saver daemon under a virtual X server: the saver drawn in a
 // window the test makes (or on the root window), read back from the server's screen.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
+#include "launcher/console_reference.h"
 #include "launcher/x_window.h"
+#include "support/child_process.h"
 #include "support/temp_home.h"
 #include "support/virtual_x_server.h"
 #include "support/wait_until.h"
@@ -23,31 +23,13 @@ namespace {
 
 constexpr int kScreenW = 800, kScreenH = 600;
 // The test's windows are this colour until something draws in them; the console never uses it.
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr uint32_t kMagenta = 0xFF00FF;
 // Pixels sampled every this many in each direction.
 constexpr int kGrid = 7;
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// One frame of a GIF the program recorded, as colours.
-struct Frame {
-  int width = 0, height = 0;
-  std::vector<COLORREF> pixels;
-  COLORREF at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-Frame gifFrame(GifFileType* gif, int index) {
-  Frame frame{gif->SWidth, gif->SHeight, {}};
-  const SavedImage& image = gif->SavedImages[index];
-  const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-  for (int i = 0; i < frame.width * frame.height; ++i) {
-    const GifColorType c = map->Colors[image.RasterBits[i]];
-    frame.pixels.push_back(RGB(c.Red, c.Green, c.Blue));
-  }
-  return frame;
 }
 
 class HackTest : public ::testing::Test {
@@ -65,57 +47,29 @@ class HackTest : public ::testing::Test {
     return std::make_unique<ChildProcess>(args, env, unset);
   }
 
-  // The static parts of the test screen at this size, recorded headless: pixels that the first
-  // and the last frame of a one-second recording agree on.
-  struct Reference {
-    Frame first, last;
-  };
-  Reference record(int width, int height) {
-    const std::string gifPath = (m_home.root() / "reference.gif").string();
-    ChildProcess p({kalyxPath(), "--record", gifPath, "--screen", "6", "--size",
-                    std::to_string(width) + "x" + std::to_string(height), "--seconds", "1"},
-                   {}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
-    EXPECT_EQ(p.wait(60000), 0) << p.errors();
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(gifPath.c_str(), &error);
-    Reference ref;
-    if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
-      ADD_FAILURE() << "cannot read the reference recording";
-    } else {
-      ref.first = gifFrame(gif, 0);
-      ref.last = gifFrame(gif, gif->ImageCount - 1);
-    }
-    if (gif) DGifCloseFile(gif, &error);
-    return ref;
-  }
+  ConsoleReference record(int width, int height) { return recordConsole(width, height, m_home.root()); }
 
   // Every sampled pixel of the area is no longer the window's magenta background.
   bool covered(int left, int top, int width, int height) const {
+    const Image screen = m_server.screenshot();
+    if (screen.width < left + width || screen.height < top + height) return false;
     for (int y = top; y < top + height; y += kGrid) {
       for (int x = left; x < left + width; x += kGrid) {
-        if (m_server.pixel(x, y) == kMagenta) return false;
+        if (screen.at(x, y) == kMagenta) return false;
       }
     }
-    return m_server.pixel(left + width - 1, top + height - 1) != kMagenta;
+    return screen.at(left + width - 1, top + height - 1) != kMagenta;
   }
 
-  // The share of the reference's static sample pixels the server shows at (left, top).
-  double matchingShare(const Reference& ref, int left, int top) const {
-    int statics = 0, same = 0;
-    for (int y = 0; y < ref.first.height; y += kGrid) {
-      for (int x = 0; x < ref.first.width; x += kGrid) {
-        if (ref.first.at(x, y) != ref.last.at(x, y)) continue;
-        ++statics;
-        same += m_server.pixel(left + x, top + y) == ref.first.at(x, y);
-      }
-    }
-    return statics == 0 ? 0.0 : double(same) / statics;
+  double matchingShare(const ConsoleReference& ref, int left, int top) const {
+    return test::matchingShare(ref, m_server.screenshot(), left, top, kGrid);
   }
 
-  std::vector<COLORREF> sample(int left, int top, int width, int height) const {
-    std::vector<COLORREF> pixels;
+  std::vector<uint32_t> sample(int left, int top, int width, int height) const {
+    const Image screen = m_server.screenshot();
+    std::vector<uint32_t> pixels;
     for (int y = top; y < top + height; y += kGrid) {
-      for (int x = left; x < left + width; x += kGrid) pixels.push_back(m_server.pixel(x, y));
+      for (int x = left; x < left + width; x += kGrid) pixels.push_back(screen.at(x, y));
     }
     return pixels;
   }
@@ -125,10 +79,10 @@ class HackTest : public ::testing::Test {
 };
 
 TEST_F(HackTest, WindowIdDrawsTheConsoleInThatWindowAndInputDoesNotEndIt) {
-  const Reference ref = record(400, 300);
+  const ConsoleReference ref = record(400, 300);
   XTestWindow window(m_server.display(), 100, 80, 400, 300);
   ASSERT_NE(window.id(), 0u);
-  const std::vector<COLORREF> outside = sample(0, 0, kScreenW, 80);
+  const std::vector<uint32_t> outside = sample(0, 0, kScreenW, 80);
   auto hack = startKalyx({"-window-id", std::to_string(window.id()), "--screens", "6"});
   ASSERT_TRUE(waitUntil([&] { return covered(100, 80, 400, 300); })) << hack->errors();
   EXPECT_GE(matchingShare(ref, 100, 80), 0.97);
@@ -148,7 +102,7 @@ TEST_F(HackTest, WindowIdDrawsTheConsoleInThatWindowAndInputDoesNotEndIt) {
 }
 
 TEST_F(HackTest, RootDrawsOnTheWholeScreen) {
-  const Reference ref = record(kScreenW, kScreenH);
+  const ConsoleReference ref = record(kScreenW, kScreenH);
   auto hack = startKalyx({"-root", "--screens", "6"});
   ASSERT_TRUE(waitUntil([&] { return matchingShare(ref, 0, 0) >= 0.97; })) << hack->errors();
   ::kill(hack->pid(), SIGTERM);
@@ -182,7 +136,7 @@ TEST_F(HackTest, TwoCopiesRunInTwoWindowsAtOnce) {
 }
 
 TEST_F(HackTest, FollowsTheWindowWhenItIsResized) {
-  const Reference ref = record(520, 360);
+  const ConsoleReference ref = record(520, 360);
   XTestWindow window(m_server.display(), 40, 30, 400, 300);
   auto hack = startKalyx({"-window-id", std::to_string(window.id()), "--screens", "6"});
   ASSERT_TRUE(waitUntil([&] { return covered(40, 30, 400, 300); })) << hack->errors();

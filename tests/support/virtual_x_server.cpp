@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace kx::test {
 
@@ -93,27 +94,58 @@ int lowestBit(uint32_t mask) {
 
 }  // namespace
 
+// The screen file is an X window dump: a header of big-endian 32-bit fields, the colour map, then
+// rows of pixels.
+struct VirtualXServer::Dump {
+  std::ifstream file;
+  uint32_t headerSize = 0, width = 0, height = 0, bytesPerLine = 0, colours = 0;
+  uint32_t red = 0, green = 0, blue = 0;
+  bool lsbFirst = false;
+
+  explicit Dump(const std::string& path) : file(path, std::ios::binary) {
+    unsigned char header[100];
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return;
+    auto field = [&header](int index) { return bigEndian32(header + 4 * index); };
+    if (field(11) != 32) return;  // 32 bits a pixel only
+    headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0;
+    bytesPerLine = field(12), colours = field(19);
+    red = field(14), green = field(15), blue = field(16);
+  }
+  // Reads `count` pixels of row y from column x; false past the end or on a short file.
+  bool row(int x, int y, int count, std::vector<COLORREF>& out) {
+    if (x < 0 || y < 0 || count < 0 || uint32_t(x + count) > width || uint32_t(y) >= height) return false;
+    file.seekg(std::streamoff(headerSize) + std::streamoff(colours) * 12 + std::streamoff(y) * bytesPerLine +
+               std::streamoff(x) * 4);
+    std::vector<unsigned char> bytes(size_t(count) * 4);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return false;
+    for (int i = 0; i < count; ++i) {
+      const unsigned char* b = &bytes[size_t(i) * 4];
+      const uint32_t value =
+          lsbFirst ? uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24
+                   : bigEndian32(b);
+      auto channel = [value](uint32_t mask) { return BYTE((value & mask) >> lowestBit(mask)); };
+      out.push_back(RGB(channel(red), channel(green), channel(blue)));
+    }
+    return true;
+  }
+};
+
 COLORREF VirtualXServer::pixel(int x, int y) const {
-  // The screen file is an X window dump: a header of big-endian 32-bit fields, the colour map,
-  // then rows of pixels.
-  std::ifstream file(m_directory + "/Xvfb_screen0", std::ios::binary);
-  unsigned char header[100];
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return CLR_INVALID;
-  auto field = [&header](int index) { return bigEndian32(header + 4 * index); };
-  const uint32_t headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0;
-  const uint32_t bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
-  const uint32_t red = field(14), green = field(15), blue = field(16);
-  if (bitsPerPixel != 32 || x < 0 || y < 0 || uint32_t(x) >= width || uint32_t(y) >= height)
-    return CLR_INVALID;
-  file.seekg(std::streamoff(headerSize) + std::streamoff(colours) * 12 + std::streamoff(y) * bytesPerLine +
-             std::streamoff(x) * 4);
-  unsigned char bytes[4];
-  if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return CLR_INVALID;
-  uint32_t value = lsbFirst ? uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                                  uint32_t(bytes[3]) << 24
-                            : bigEndian32(bytes);
-  auto channel = [value](uint32_t mask) { return BYTE((value & mask) >> lowestBit(mask)); };
-  return RGB(channel(red), channel(green), channel(blue));
+  Dump dump(m_directory + "/Xvfb_screen0");
+  std::vector<COLORREF> one;
+  return dump.row(x, y, 1, one) ? one[0] : CLR_INVALID;
+}
+
+Image VirtualXServer::screenshot() const {
+  Dump dump(m_directory + "/Xvfb_screen0");
+  std::vector<COLORREF> rows;
+  for (int y = 0; y < int(dump.height); ++y) {
+    if (!dump.row(0, y, int(dump.width), rows)) return {};
+  }
+  Image image{int(dump.width), int(dump.height), {}};
+  for (COLORREF c : rows)
+    image.pixels.push_back(uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c));
+  return image;
 }
 
 }  // namespace kx::test

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/child_process.h"
+#include "support/reference_image.h"
 
 namespace kx::test {
 
@@ -41,8 +42,11 @@ class VirtualXServer {
   bool windowOrigin(const std::string& name, POINT& origin) const;
   // A pixel of the screen as the X server holds it now; CLR_INVALID outside it or unreadable.
   COLORREF pixel(int x, int y) const;
+  // The whole screen as the X server holds it now; an empty image when it cannot be read.
+  Image screenshot() const;
 
  private:
+  struct Dump;
   std::string m_directory;
   std::string m_display;
   std::string m_whyNot;

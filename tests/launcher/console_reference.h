@@ -1,0 +1,26 @@
+// The console as a real display should show it: the test screen recorded headless at the display's
+// size, and how much of a screen read back from a display agrees with it.
+#pragma once
+
+#include <filesystem>
+
+#include "support/reference_image.h"
+
+namespace kx::test {
+
+// The first and the last frame of a one-second recording of the test screen: the pixels they agree
+// on are the console's still parts (the frame, the bars, the title), which any real run shows.
+struct ConsoleReference {
+  Image first, last;
+};
+
+// Records in `folder`; adds a test failure and returns empty frames when the recording fails.
+ConsoleReference recordConsole(int width, int height, const std::filesystem::path& folder);
+
+// The share of the reference's still pixels, sampled every `grid` pixels, that `screen` shows with
+// the console's top-left corner at (left, top). `colouredOnly` counts only the coloured ones (the
+// bars and the frame), which a screen without the console never shows at the same places.
+double matchingShare(const ConsoleReference& reference, const Image& screen, int left, int top, int grid = 7,
+                     bool colouredOnly = false);
+
+}  // namespace kx::test
