@@ -377,10 +377,12 @@ void Parser::checkCombinations() {
 }
 
 std::string Parser::finish() {
-  // Words the daemon's shell split off a value ("--screens 1, 2" unquoted) reach WinMain
-  // elsewhere; here they are said.
-  if (m_options.mode == LaunchOptions::Mode::Hack && !m_options.winCmdLine.empty())
-    problem("'" + m_options.winCmdLine + "' is no option of the display program");
+  // A recording and the display program give WinMain nothing of the line: a stray word there is
+  // a mistake (a value the daemon's shell split, "--screens 1, 2" unquoted), and said.
+  const bool ownLine =
+      m_options.mode == LaunchOptions::Mode::Hack || m_options.mode == LaunchOptions::Mode::Record;
+  if (ownLine && !m_options.winCmdLine.empty())
+    problem("'" + m_options.winCmdLine + "' is no option (see --help)");
   if (m_problems.empty()) return {};
   if (m_options.mode != LaunchOptions::Mode::Hack) return m_problems.front().text;
   for (const Problem& p : m_problems) m_options.ignored.push_back(p.text + "; " + p.instead);

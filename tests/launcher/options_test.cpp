@@ -172,6 +172,8 @@ TEST(OptionsTest, ValuesOfTheModesAreChecked) {
       {{"--window", "0x0"}, "'0x0'"},
       {{"--window=100000x100000"}, "'100000x100000'"},
       {{"-window", "640x"}, "'640x'"},
+      {{"--record", "a.png", "--fps", "3"},
+       "'3' is no option"},         // the old tick rate: a recording takes no word
       {{}, "XSCREENSAVER_WINDOW"},  // with the variable below
   };
   for (const Case& c : cases) {
