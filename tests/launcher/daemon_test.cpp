@@ -31,18 +31,21 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr double kConsoleShown = 0.97;
 
 // The daemon's settings: kalyx alone, the line as the README gives it, nothing that fades or locks.
-constexpr char kDaemonSettings[] =
-    "mode:\t\tone\n"
-    "selected:\t0\n"
-    "timeout:\t1:00:00\n"
-    "cycle:\t\t0\n"
-    "lock:\t\tFalse\n"
-    "fade:\t\tFalse\n"
-    "unfade:\t\tFalse\n"
-    "splash:\t\tFalse\n"
-    "dpmsEnabled:\tFalse\n"
-    "programs:\t\"KALYX\"  kalyx --root \\n\\\n"
-    "\n";
+// The program goes by its full path: the daemon puts its own folder of display programs first on
+// the PATH, where an installed kalyx would be run in place of the one under test.
+std::string daemonSettings(const std::string& kalyx) {
+  return "mode:\t\tone\n"
+         "selected:\t0\n"
+         "timeout:\t1:00:00\n"
+         "cycle:\t\t0\n"
+         "lock:\t\tFalse\n"
+         "fade:\t\tFalse\n"
+         "unfade:\t\tFalse\n"
+         "splash:\t\tFalse\n"
+         "dpmsEnabled:\tFalse\n"
+         "programs:\t\"KALYX\"  " +
+         kalyx + " --root \\n\\\n\n";
+}
 
 // Only the test screen, so that what the daemon shows can be compared with a recording.
 constexpr char kTestScreenOnly[] =
@@ -56,7 +59,7 @@ class DaemonTest : public ::testing::Test {
     }
     if (!m_user.ready()) GTEST_SKIP() << m_user.whyNot();
     if (!m_server.running()) GTEST_SKIP() << m_server.whyNotRunning();
-    m_user.writeFile(".xscreensaver", kDaemonSettings);
+    m_user.writeFile(".xscreensaver", daemonSettings(m_user.kalyx().string()));
     m_user.writeFile(".config/kalyx/Kalyx.ini", kTestScreenOnly);
   }
 
@@ -84,7 +87,7 @@ class DaemonTest : public ::testing::Test {
     std::istringstream lines(log());
     for (std::string line; std::getline(lines, line);) {
       if (line.find("kalyx") == std::string::npos) continue;
-      if (line.find("forked \"kalyx --root\"") != std::string::npos) continue;
+      if (line.find("forked \"" + m_user.kalyx().string() + " --root\"") != std::string::npos) continue;
       if (line.find("killing pid") != std::string::npos) continue;
       found.push_back(line);
     }
@@ -165,7 +168,7 @@ TEST_F(DaemonTest, TheSettingsProgramsPreviewShowsTheConsole) {
       },
       60000))
       << settings->errors();
-  EXPECT_EQ(line.rfind("kalyx --root --window-id 0x", 0), 0u) << line;
+  EXPECT_EQ(line.rfind(m_user.kalyx().string() + " --root --window-id 0x", 0), 0u) << line;
   const std::string window = line.substr(line.find("0x"));
   // The settings program may still lay its window out, and kalyx follows the preview's size: the
   // console is looked for at the window's present place and size.
