@@ -26,7 +26,7 @@ void BM_ShieldsPanelRepaint(benchmark::State& state) {
     screen.SetUp();
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);  // builds the layers
-    CSubShields* panel = screen.subLower;
+    CSubShields* panel = screen.Shields();
     HDC dc = GetDC(panel->hwnd);
     const auto start = Clock::now();
     const double cpuStart = ThreadCpuSeconds();
