@@ -1,4 +1,4 @@
-// Window and version constants for the resource script.
+// Window, version and resource-type constants for the resource script.
 //
 // windres (and rc on Windows) finds the real <windows.h>. llvm-rc on Linux preprocesses for a
 // Windows target without any Windows headers, so the few values the script uses are given here.
@@ -25,4 +25,6 @@
 #define VOS__WINDOWS32 0x4L
 #define VFT_APP 0x1L
 #define VFT2_UNKNOWN 0x0L
+#define RT_MANIFEST 24
+#define CREATEPROCESS_MANIFEST_RESOURCE_ID 1
 #endif

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the cross-built Kalyx32.scr: a 32-bit Windows GUI program with no MinGW DLLs, the three
-# password dialog procedures exported by name, and the resources the saver loads from itself.
+# password dialog procedures exported by name, the resources the saver loads from itself, and the
+# application manifest that declares it DPI-aware.
 # Exit code 77 (CTest's skip) when the program has not been built.
 set -uo pipefail
 
@@ -67,6 +68,18 @@ expect "menu" "$(names_of MENU)" "Name: MAIN_MNU "
 expect "logo bitmap" "$(names_of BITMAP)" "Name: (ID 52) "
 expect "version resource" "$(names_of VERSIONINFO)" "Name: (ID 1) "
 
+# The application manifest: Windows reads a program's from resource 1 of type 24 (RT_MANIFEST)
+# only. Its bytes are the hexadecimal words of the dump, left of the '|'.
+expect "manifest" "$(names_of MANIFEST)" "Name: (ID 1) "
+manifest_hex=$(names_of MANIFEST | sed -n 's/^ *[0-9A-F]\{4\}: \([0-9A-F ]*\)|.*/\1/p' | tr -d ' \n')
+if [[ -z $manifest_hex ]]; then
+  echo "FAIL: manifest: no data"
+  failures=$((failures + 1))
+elif ! problems=$(perl -e 'print pack("H*", $ARGV[0])' "$manifest_hex" | python3 "$(dirname "$0")/check-manifest.py"); then
+  while read -r problem; do echo "FAIL: manifest: $problem"; done <<<"$problems"
+  failures=$((failures + 1))
+fi
+
 # The version block's texts are UTF-16.
 texts=$("$strings" -el "$scr")
 for text in "KALYX Screen Saver (32 bit)" "1.2.0.4" "Kalyx32.scr" "KALYX Display (32 bit)" \
@@ -78,4 +91,4 @@ if ((failures > 0)); then
   echo "$scr: $failures check(s) failed"
   exit 1
 fi
-echo "$scr: PE32 i386 GUI program, exports and resources present"
+echo "$scr: PE32 i386 GUI program, exports, resources and manifest present"

@@ -1,5 +1,6 @@
 #include "display/sub_nbrs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,14 +39,10 @@ int CSubNbrs::SetUp() {
 
 int CSubNbrs::Paint(HWND hwndPaint, HDC hdc) {
   CGfxDc dc(hwndPaint, hdc);
-  if (tm.tmHeight == 0) {
-    GetTextMetricsA(dc, &tm);
-    RECT client{0, 0, 0, 0};
-    GetClientRect(hwnd, &client);
-    // A context without metrics would divide by zero; such a panel gets no rows.
-    rows = tm.tmHeight > 0 ? (client.bottom - client.top) / tm.tmHeight : 0;
-  }
+  const bool first = tm.tmHeight == 0;
+  if (first) GetTextMetricsA(dc, &tm);
   CGfxSel font(dc, app->CreateSmallFont(dc));
+  if (first) LayOut(dc);
   const COLORREF oldText = SetTextColor(dc, textClr ? textClr->GetRGB() : GetTextColor(dc));
   const COLORREF oldBack = SetBkColor(dc, backClr ? backClr->GetRGB() : GetBkColor(dc));
   PrintLine(dc);
@@ -54,14 +51,38 @@ int CSubNbrs::Paint(HWND hwndPaint, HDC hdc) {
   return 0;
 }
 
+// The panel is laid out for the context's default font: each digit of a column gets its average
+// character, each line its character height. At 96 DPI the small font fits in that with room to
+// spare (its digits a pixel narrower, its characters no taller). The small font grows with the
+// DPI while the default font need not, so the spacing grows to the small font's digits, each
+// with that pixel to spare, and to its character height; a page then holds fewer lines.
+void CSubNbrs::LayOut(HDC hdc) {
+  TEXTMETRICA small{};
+  GetTextMetricsA(hdc, &small);
+  int digitWidth = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    SIZE size{0, 0};
+    GetTextExtentPoint32A(hdc, &digit, 1, &size);
+    digitWidth = std::max(digitWidth, static_cast<int>(size.cx));
+  }
+  digitPitch = std::max(static_cast<int>(tm.tmAveCharWidth), digitWidth + 1);
+  linePitch = static_cast<int>(
+      std::max(tm.tmHeight - tm.tmInternalLeading, small.tmHeight - small.tmInternalLeading));
+  RECT client{0, 0, 0, 0};
+  GetClientRect(hwnd, &client);
+  const int lineHeight = std::max(static_cast<int>(tm.tmHeight), linePitch);
+  // A context without metrics would divide by zero; such a panel gets no rows.
+  rows = lineHeight > 0 ? (client.bottom - client.top) / lineHeight : 0;
+}
+
 void CSubNbrs::PrintLine(HDC hdc) {
   const int y = lineY;
-  lineY += tm.tmHeight - tm.tmInternalLeading;
+  lineY += linePitch;
   int x = 0;
   for (int digits : kColumnDigits) {
     const char* text = RandomDigits(digits);
     TextOutA(hdc, x, y, text, static_cast<int>(strlen(text)));
-    x += digits * tm.tmAveCharWidth + kColumnGap;
+    x += digits * digitPitch + kColumnGap;
   }
 }
 

@@ -18,13 +18,19 @@ class CSubNbrs : public CSubDisp {
   // Step 1 changes nothing; step 2 adds a line or, on a full page, clears the panel.
   int Animate(int step) override;
 
+  // Sets the column and line spacing and the lines per page for the small font selected in hdc,
+  // from tm and the panel's height. The first paint calls it; tests call it with the small font
+  // another DPI gives, since the context's DPI is the desktop's.
+  void LayOut(HDC hdc);
+  // Prints the next line in the font selected in hdc.
+  void PrintLine(HDC hdc);
+
   TEXTMETRICA tm{};  // of the context's default font, measured at the first paint
   int count = 0;     // lines on the current page, minus one
   int lineY = 0;
   int rows = 0;
+  int digitPitch = 0;  // what each digit of a column adds to the x of the next column
+  int linePitch = 0;   // what each line adds to lineY
   CGfxClr* textClr = nullptr;
   CGfxClr* backClr = nullptr;
-
- private:
-  void PrintLine(HDC hdc);
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "display/display_fixture.h"
 
 namespace {
@@ -105,6 +109,76 @@ TEST_F(SubNbrsTest, NumbersStayInTheirColumns) {
     ReleaseDC(panel->hwnd, dc);
     panel->lineY = 0;
     panel->Paint(panel->hwnd, nullptr);
+  }
+}
+
+// The small font follows the DPI (8 points are 11 pixels at 96 DPI, 16 at 144, 21 at 192) while
+// the context's default font need not, and this desktop's DPI is always 96: the panel is laid out
+// here for the small font each DPI gives, against the default font it measured. At 96 DPI the
+// columns keep their places; at every DPI each number starts in its column, apart from the one
+// before it, a new line leaves the lines above it as they were, and a page fits the panel.
+TEST_F(SubNbrsTest, ColumnsAndLinesMakeRoomForTheSmallFontOfEachDpi) {
+  const int widths[] = {6, 7, 5, 8, 7, 8, 9, 3};
+  const int panelWidth = kPanel.right - kPanel.left, panelHeight = kPanel.bottom - kPanel.top;
+  for (int dpi : {96, 144, 192}) {
+    SCOPED_TRACE("dpi " + std::to_string(dpi));
+    HDC dc = GetDC(panel->hwnd);
+    HFONT small =
+        CreateFontA(-MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "MS Sans Serif");
+    HGDIOBJ old = SelectObject(dc, small);
+    SetTextColor(dc, kWhite);
+    SetBkColor(dc, RGB(0, 0, 0));
+    RECT all{0, 0, panelWidth, panelHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    panel->lineY = 0;
+    panel->LayOut(dc);
+    ASSERT_GT(panel->rows, 2);
+    EXPECT_LE(panel->rows * std::max(static_cast<int>(panel->tm.tmHeight), panel->linePitch), panelHeight);
+
+    std::vector<int> starts{0};
+    for (int width : widths) starts.push_back(starts.back() + width * panel->digitPitch + 2);
+    starts.pop_back();
+    if (dpi == 96) {
+      EXPECT_EQ(starts, (std::vector<int>{0, 44, 95, 132, 190, 241, 299, 364}));
+    }
+
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    auto inkAt = [&](int x, int row) { return At(kPanel.left + x, kPanel.top + row) == kWhite; };
+    // The rightmost panel column in [left, right) with ink of the line at top; left - 1 when none.
+    auto lastInk = [&](int left, int right, int top) {
+      const int bottom = std::min(top + static_cast<int>(metrics.tmHeight), panelHeight);
+      for (int x = std::min(right, panelWidth) - 1; x >= left; --x)
+        for (int row = top; row < bottom; ++row)
+          if (inkAt(x, row)) return x;
+      return left - 1;
+    };
+    std::vector<POINT> inked;
+    for (int line = 0; line < 3; ++line) {
+      SCOPED_TRACE("line " + std::to_string(line));
+      const int top = panel->lineY;
+      panel->PrintLine(dc);
+      int lost = 0;
+      for (const POINT& p : inked) lost += inkAt(p.x, p.y) ? 0 : 1;
+      EXPECT_EQ(lost, 0) << "pixels of the lines above painted over";
+      for (size_t column = 0; column < starts.size() && starts[column] < panelWidth; ++column) {
+        const int start = starts[column];
+        EXPECT_GE(lastInk(start, start + panel->digitPitch, top), start) << "no number at " << start;
+        if (column > 0) {
+          // As at 96 DPI: two pixels, and one more for each digit of the column before.
+          const int gap = start - 1 - lastInk(starts[column - 1], start, top);
+          EXPECT_GE(gap, widths[column - 1] + 2) << "before the column at " << start;
+        }
+      }
+      inked.clear();
+      for (int row = 0; row < panelHeight; ++row)
+        for (int x = 0; x < panelWidth; ++x)
+          if (inkAt(x, row)) inked.push_back(POINT{x, row});
+    }
+    SelectObject(dc, old);
+    DeleteObject(small);
+    ReleaseDC(panel->hwnd, dc);
   }
 }
 

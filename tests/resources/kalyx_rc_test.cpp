@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,26 @@ TEST(KalyxRc, LogoIsA16ColourBitmapOf312By247) {
   EXPECT_EQ(test::le16(info + 14), 4);
   EXPECT_EQ(test::le32(info + 16), 0u);  // BI_RGB
   EXPECT_EQ(test::le32(info + 20), 38532u);
+}
+
+// Windows reads a program's manifest from resource 1 of type 24 (RT_MANIFEST): the very bytes of
+// the file. The resource functions tell it apart from the version and the string block that share
+// its number.
+TEST(KalyxRc, ManifestIsResourceOneOfItsOwnType) {
+  std::ifstream file(KALYX_SOURCE_DIR "/resources/kalyx.manifest", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_NE(text.find("<assembly"), std::string::npos);
+  HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+  ASSERT_NE(found, nullptr);
+  ASSERT_EQ(SizeofResource(nullptr, found), text.size());
+  const char* data = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+  EXPECT_EQ(std::string(data, text.size()), text);
+  HRSRC version = FindResourceA(nullptr, MAKEINTRESOURCEA(1), RT_VERSION);
+  HRSRC strings = FindResourceA(nullptr, MAKEINTRESOURCEA(1), RT_STRING);
+  ASSERT_NE(version, nullptr);
+  ASSERT_NE(strings, nullptr);
+  EXPECT_NE(version, found);
+  EXPECT_NE(strings, found);
 }
 
 // Icon group 100 lists 32 x 32 and 16 x 16 images; each is an RT_ICON of the size the group states,
