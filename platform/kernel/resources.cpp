@@ -8,6 +8,7 @@
 
 #include <kx/module.h>
 
+#include "kernel/code_page.h"
 #include "kernel/icon.h"
 #include "kernel/res_file.h"
 
@@ -29,20 +30,6 @@ bool typeExists(const kx::ResName& type) {
     if (entry.type == type) return true;
   }
   return false;
-}
-
-// Windows-1252 bytes 0x80..0x9F; 0 marks a byte with no character.
-constexpr uint16_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char ansiFromUtf16(uint16_t unit) {
-  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-  for (int i = 0; i < 32; ++i) {
-    if (kHighControls[i] == unit && unit != 0) return static_cast<char>(0x80 + i);
-  }
-  return '?';
 }
 
 // A shared handle per picture: the system never destroys what LoadIcon and LoadCursor give it,
@@ -139,8 +126,8 @@ int WINAPI LoadStringA(HINSTANCE /*hInstance*/, UINT uID, LPSTR lpBuffer, int cc
     if (index == (uID & 15)) {
       int count = static_cast<int>(std::min<size_t>(length, static_cast<size_t>(cchBufferMax - 1)));
       for (int i = 0; i < count; ++i) {
-        lpBuffer[i] =
-            ansiFromUtf16(static_cast<uint16_t>(block->data[at + 2 * i] | block->data[at + 2 * i + 1] << 8));
+        lpBuffer[i] = kx::ansiFromUnicode(
+            static_cast<uint16_t>(block->data[at + 2 * i] | block->data[at + 2 * i + 1] << 8));
       }
       lpBuffer[count] = '\0';
       if (count > 0) return count;
