@@ -1,11 +1,13 @@
 // The profile-file reader and editor on any bytes: every reading function walks the text, and an
-// edit with a fuzzed section, key and value must read back as written.
+// edit with a fuzzed section, key and value must read back as written. The same bytes as a file's
+// start: a file read faithfully is written back byte for byte, and a cut one ends at a line break.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "kernel/profile_file.h"
 #include "kernel/profile_text.h"
 
 namespace {
@@ -48,6 +50,14 @@ void readAll(std::string_view text) {
   }
 }
 
+void decodeAndEncode(std::string_view bytes) {
+  const kx::ProfileFile file = kx::decodeProfileFile(bytes, false);
+  if (file.faithful && kx::encodeProfileText(file, file.text) != bytes) std::abort();
+  const kx::ProfileFile cut = kx::decodeProfileFile(bytes, true);
+  if (!cut.text.empty() && cut.text.back() != '\n' && cut.text.back() != '\r') std::abort();
+  readAll(cut.text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -59,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = input.ConsumeRemainingBytesAsString();
 
   readAll(text);
+  decodeAndEncode(text);
   std::optional<std::string> edited = kx::editProfileText(text, section, action == 2 ? nullptr : key.c_str(),
                                                           action == 0 ? value.c_str() : nullptr);
   const std::string& after = edited ? *edited : text;

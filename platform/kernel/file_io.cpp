@@ -1,5 +1,6 @@
 #include "kernel/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +40,16 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+FileStamp fileStampOf(const struct stat& info) {
+  FileStamp stamp;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.modified = info.st_mtim;
+  stamp.changed = info.st_ctim;
+  return stamp;
+}
+
 }  // namespace
 
 DWORD win32ErrorFromErrno(int error) {
@@ -65,7 +76,19 @@ DWORD win32ErrorFromErrno(int error) {
   }
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+bool FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+         changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+}
+
+std::optional<FileStamp> currentFileStamp(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return fileStampOf(info);
+}
+
+std::optional<FileStart> readFileStart(const std::filesystem::path& path, size_t limit) {
   // O_NONBLOCK keeps a FIFO in the file's place from stalling the open; it is refused below.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat info {};
@@ -77,19 +100,26 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     SetLastError(ERROR_ACCESS_DENIED);
     return std::nullopt;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(info.st_size));
-  char chunk[65536];
-  for (;;) {
-    ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+  FileStart start;
+  start.stamp = fileStampOf(info);
+  // One byte past the limit tells a file of exactly the limit from a longer one; the size the
+  // file claims is not trusted, as some files say 0 and hold more.
+  start.bytes.resize(limit + 1);
+  size_t done = 0;
+  while (done < start.bytes.size()) {
+    ssize_t n = ::read(file.get(), start.bytes.data() + done, start.bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       SetLastError(win32ErrorFromErrno(errno));
       return std::nullopt;
     }
-    if (n == 0) return bytes;
-    bytes.append(chunk, static_cast<size_t>(n));
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
   }
+  start.cut = done > limit;
+  start.bytes.resize(std::min(done, limit));
+  start.steady = ::fstat(file.get(), &info) == 0 && fileStampOf(info) == start.stamp;
+  return start;
 }
 
 namespace {
@@ -118,7 +148,8 @@ bool replaceWholeFile(const std::filesystem::path& link, const std::string& byte
   const std::filesystem::path& path = *target;
   struct stat old {};
   bool existed = ::stat(path.c_str(), &old) == 0;
-  if (existed && !S_ISREG(old.st_mode)) {
+  if (existed && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
+                  ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return false;
   }

@@ -1,15 +1,16 @@
-// The private-profile functions: a thin front over the profile text and whole-file access.
+// The private-profile functions: a thin front over the profile text and the profile file.
 //
-// Every call reads the file afresh (no cache), so a profile changed by another program is seen at
-// once; the system reads a handful of keys at start-up, where this costs nothing.
+// Every call looks at the file's identity, size and times, and reads its text again when they
+// changed, so a load of a dozen keys reads the file once and a profile changed by another program
+// is seen at once.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "kernel/file_io.h"
 #include "kernel/paths.h"
+#include "kernel/profile_file.h"
 #include "kernel/profile_text.h"
 
 namespace {
@@ -58,12 +59,17 @@ bool hasLineBreak(LPCSTR text) {
   return text && std::strpbrk(text, "\r\n");
 }
 
+std::shared_ptr<const kx::ProfileFile> readProfile(LPCSTR lpFileName) {
+  std::optional<std::filesystem::path> path = kx::profilePathFromWin32(lpFileName);
+  return path ? kx::readProfileFile(*path) : nullptr;
+}
+
 }  // namespace
 
 DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
                                       LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName) {
-  std::optional<std::filesystem::path> path = kx::profilePathFromWin32(lpFileName);
-  std::optional<std::string> text = path ? kx::readWholeFile(*path) : std::nullopt;
+  std::shared_ptr<const kx::ProfileFile> file = readProfile(lpFileName);
+  const std::string* text = file ? &file->text : nullptr;
   if (!lpAppName)
     return copyOutList(text ? kx::profileSectionNames(*text) : std::vector<std::string_view>(),
                        lpReturnedString, nSize);
@@ -79,10 +85,9 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR
 
 UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName) {
   if (!lpAppName || !lpKeyName) return static_cast<UINT>(nDefault);
-  std::optional<std::filesystem::path> path = kx::profilePathFromWin32(lpFileName);
-  std::optional<std::string> text = path ? kx::readWholeFile(*path) : std::nullopt;
+  std::shared_ptr<const kx::ProfileFile> file = readProfile(lpFileName);
   std::optional<std::string_view> found =
-      text ? kx::findProfileValue(*text, lpAppName, lpKeyName) : std::nullopt;
+      file ? kx::findProfileValue(file->text, lpAppName, lpKeyName) : std::nullopt;
   std::string_view value = found ? kx::unquotedProfileValue(*found) : std::string_view();
   if (value.empty()) return static_cast<UINT>(nDefault);
   // An optional sign, then decimal digits up to the first other character; a value with no
@@ -105,13 +110,13 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCST
     SetLastError(path ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
-  std::optional<std::string> text = kx::readWholeFile(*path);
-  if (!text) {
+  std::shared_ptr<const kx::ProfileFile> file = kx::readProfileFile(*path);
+  if (!file) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return FALSE;  // never overwrite what could not be read
-    text.emplace();
+    file = std::make_shared<const kx::ProfileFile>();
   }
-  std::optional<std::string> edited = kx::editProfileText(*text, lpAppName, lpKeyName, lpString);
+  std::optional<std::string> edited = kx::editProfileText(file->text, lpAppName, lpKeyName, lpString);
   if (!edited) return TRUE;
   kx::createMappedFolderFor(*path);
-  return kx::replaceWholeFile(*path, *edited) ? TRUE : FALSE;
+  return kx::writeProfileFile(*path, *file, *edited) ? TRUE : FALSE;
 }

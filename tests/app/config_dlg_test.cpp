@@ -144,11 +144,28 @@ TEST_F(ConfigDialog, ASaveThatFailsIsShownAndKeepsTheDialogOpen) {
          std::filesystem::create_directories(ini.parent_path());
          std::filesystem::create_symlink(ini.filename(), ini);
        }},
+      {"a read-only file",
+       [](const std::filesystem::path& ini) {
+         WriteBytes(ini, "[Settings]\r\nClrCd=2\r\n");
+         std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
+       }},
+      {"a file larger than 64 KB",
+       [](const std::filesystem::path& ini) {
+         WriteBytes(ini, "[Settings]\r\nClrCd=2\r\n" + std::string(70000, ';') + "\r\n");
+       }},
+      {"UTF-16 with a character the dialog cannot show",
+       [](const std::filesystem::path& ini) {
+         WriteBytes(ini, std::string("\xFF\xFE[\0S\0]\0\r\0\n\0;\0\x2D\x4E", 16));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(IniFile());
     c.plant(IniFile());
+    // A file that is there stays exactly as it was.
+    std::error_code noFile;
+    const std::string before =
+        std::filesystem::is_regular_file(IniFile(), noFile) ? ReadBytes(IniFile()) : "";
     clearShownMessageBoxes();
     bool stayedOpen = false;
     HWND dialog = nullptr;
@@ -163,6 +180,9 @@ TEST_F(ConfigDialog, ASaveThatFailsIsShownAndKeepsTheDialogOpen) {
     EXPECT_EQ(shownMessageBoxes()[0].text, "The settings could not be saved:\nKalyx.ini cannot be written");
     EXPECT_EQ(shownMessageBoxes()[0].caption, "KALYX Settings - Error");
     EXPECT_EQ(shownMessageBoxes()[0].owner, dialog);
+    if (!before.empty()) {
+      EXPECT_EQ(ReadBytes(IniFile()), before);
+    }
   }
   std::filesystem::remove_all(IniFile());
 }

@@ -104,6 +104,23 @@ TEST_F(KalyxSettings, BrokenFilesGiveTheDefaults) {
   }
 }
 
+TEST_F(KalyxSettings, AGigabyteFileLoadsTheDefaultsAndSaysSoOnce) {
+  CKalyx defaults;
+  const std::filesystem::path ini = home.windowsDirectory() / "Kalyx.ini";
+  WriteBytes(ini, "");
+  std::filesystem::resize_file(ini, std::uintmax_t{1} << 30);  // sparse: it reads as zero bytes
+  testing::internal::CaptureStderr();
+  CKalyx kalyx;
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (int CKalyx::*field : {&CKalyx::ClrCd, &CKalyx::ScrnScnds, &CKalyx::ClkScndCnt, &CKalyx::TimerPeriod,
+                             &CKalyx::DispCnt, &CKalyx::DispTest, &CKalyx::ScrnAnim, &CKalyx::ScrnTran}) {
+    EXPECT_EQ(kalyx.*field, defaults.*field);
+  }
+  EXPECT_STREQ(kalyx.CommText, defaults.CommText);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("Kalyx.ini is larger than 64 KB"), std::string::npos) << said;
+}
+
 TEST_F(KalyxSettings, CommTextDecoding) {
   struct Case {
     const char* stored;

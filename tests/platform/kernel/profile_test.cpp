@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "kernel/profile_file.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -207,10 +209,10 @@ TEST_F(Profile, LineBreaksInNamesOrValuesAreRefused) {
 TEST_F(Profile, LongLinesAndGarbageGiveTheDocumentedAnswers) {
   std::string garbage;
   for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) & 0xFF);
-  std::string longValue(100 * 1024, 'v');
-  writeBytes(
-      ini, garbage + "\n[S]\n" + std::string(100 * 1024, 'x') + "\nlong=" + longValue + "\nk=5\n" + garbage);
-  std::string buffer(200 * 1024, '#');
+  std::string longValue(30 * 1024, 'v');
+  writeBytes(ini,
+             garbage + "\n[S]\n" + std::string(20 * 1024, 'x') + "\nlong=" + longValue + "\nk=5\n" + garbage);
+  std::string buffer(64 * 1024, '#');
   EXPECT_EQ(GetPrivateProfileStringA("S", "long", "", buffer.data(), buffer.size(), "Kalyx.ini"),
             longValue.size());
   EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, "Kalyx.ini"), 5u);
@@ -218,17 +220,182 @@ TEST_F(Profile, LongLinesAndGarbageGiveTheDocumentedAnswers) {
   EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, "Kalyx.ini"), 6u);
 }
 
-TEST_F(Profile, AFiftyMegabyteFileIsReadToTheEnd) {
-  std::string big;
-  big.reserve(50u << 20);
-  big += "[Pad]\n";
-  std::string line = "key=" + std::string(60, 'p') + "\n";
-  while (big.size() < (50u << 20)) big += line;
-  big += "[S]\nlast=end\n";
-  writeBytes(ini, big);
-  char buffer[8];
-  EXPECT_EQ(GetPrivateProfileStringA("S", "last", "", buffer, sizeof buffer, "Kalyx.ini"), 3u);
-  EXPECT_STREQ(buffer, "end");
+constexpr size_t kReadLimit = 64 * 1024;
+
+// "[S]" with the key first=1, one comment line up to `at`, then `tail`.
+std::string profileWithTailAt(size_t at, const std::string& tail) {
+  std::string text = "[S]\r\nfirst=1\r\n";
+  text += ";" + std::string(at - text.size() - 3, 'p') + "\r\n";
+  return text + tail;
+}
+
+std::string readKey(const char* key) {
+  char buffer[16];
+  GetPrivateProfileStringA("S", key, "none", buffer, sizeof buffer, "Kalyx.ini");
+  return buffer;
+}
+
+TEST_F(Profile, OnlyTheLinesInTheFirst64KBAreReadAndALargerFileIsNeverWritten) {
+  struct Case {
+    const char* what;
+    size_t at;
+    const char* tail;
+    const char* last;  // the value read for the key "last"
+    bool larger;       // the file holds more than 64 KB
+  } cases[] = {
+      {"exactly 64 KB", kReadLimit - 8, "last=2\r\n", "2", false},
+      {"a byte more", kReadLimit - 8, "last=2\r\nx", "2", true},
+      {"a line across the limit", kReadLimit - 6, "last=2\r\n", "none", true},
+      {"a line across the limit without its break", kReadLimit - 5, "last=2", "none", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = profileWithTailAt(c.at, c.tail);
+    ASSERT_EQ(bytes.size() > kReadLimit, c.larger);
+    writeBytes(ini, bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readKey("first"), "1");
+    EXPECT_EQ(readKey("last"), c.last);
+    EXPECT_EQ(GetPrivateProfileIntA("S", "missing", 9, "Kalyx.ini"), 9u);
+    const bool grown = WritePrivateProfileStringA("S", "first", "22", "Kalyx.ini");
+    const DWORD grownError = GetLastError();
+    const std::string said = testing::internal::GetCapturedStderr();
+    // Writing it would lose what was not read; a file at the limit may not grow past it either.
+    EXPECT_FALSE(grown);
+    EXPECT_EQ(grownError, static_cast<DWORD>(ERROR_FILE_TOO_LARGE));
+    EXPECT_EQ(readBytes(ini), bytes);
+    if (c.larger) {
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_NE(said.find(ini.string() + " is larger than 64 KB"), std::string::npos) << said;
+      EXPECT_FALSE(WritePrivateProfileStringA("S", "first", "3", "Kalyx.ini"));
+      EXPECT_EQ(readBytes(ini), bytes);
+    } else {
+      EXPECT_EQ(said, "");
+      EXPECT_TRUE(WritePrivateProfileStringA("S", "first", "3", "Kalyx.ini"));
+      EXPECT_EQ(readKey("first"), "3");
+    }
+  }
+}
+
+std::string utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+TEST_F(Profile, Utf16FilesWithAMarkAreReadAndStayUtf16) {
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    writeBytes(ini, utf16(u"; caf\u00e9\r\n[Settings]\r\nCommText=\u20ac5 \u00e0 la carte\r\nClrCd=2\r\n",
+                          bigEndian));
+    char buffer[32];
+    EXPECT_EQ(GetPrivateProfileStringA("Settings", "CommText", "", buffer, sizeof buffer, "Kalyx.ini"), 13u);
+    EXPECT_STREQ(buffer,
+                 "\x80"
+                 "5 \xE0 la carte");
+    EXPECT_EQ(GetPrivateProfileIntA("settings", "clrcd", 0, "Kalyx.ini"), 2u);
+    EXPECT_EQ(GetPrivateProfileStringA(nullptr, nullptr, "", buffer, sizeof buffer, "Kalyx.ini"), 9u);
+    EXPECT_STREQ(buffer, "Settings");
+
+    ASSERT_TRUE(WritePrivateProfileStringA("Settings", "ClrCd", "1", "Kalyx.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("Settings", "Text", "\x9C\xFF", "Kalyx.ini"));
+    EXPECT_EQ(readBytes(ini),
+              utf16(u"; caf\u00e9\r\n[Settings]\r\nCommText=\u20ac5 \u00e0 la carte\r\nClrCd=1\r\n"
+                    u"Text=\u0153\u00ff\r\n",
+                    bigEndian));
+  }
+}
+
+TEST_F(Profile, AUtf16FileWithCharactersBeyondTheCodePageIsReadButNotWritten) {
+  const char16_t loneSurrogate[] = {u'[', u'S',   u']', u'\r', u'\n', u'k', u'=',
+                                    u'a', 0xD800, u'b', u'\r', u'\n', 0};
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* value;  // of the key k in [S]
+  } cases[] = {
+      {"a character outside the code page", utf16(u"; \u4e2d\r\n[S]\r\nk=a\u4e2db\r\n", false), "a?b"},
+      {"a character beyond 16 bits", utf16(u"[S]\r\nk=a\U0001F680b\r\n", true), "a?b"},
+      {"a lone surrogate", utf16(loneSurrogate, false), "a?b"},
+      {"an odd byte at the end", utf16(u"[S]\r\nk=ab\r\n", false) + "x", "ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(ini, c.bytes);
+    char buffer[16];
+    GetPrivateProfileStringA("S", "k", "", buffer, sizeof buffer, "Kalyx.ini");
+    EXPECT_STREQ(buffer, c.value);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "new", "Kalyx.ini"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "other", "new", "Kalyx.ini"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("is not written"), std::string::npos) << said;
+    EXPECT_EQ(readBytes(ini), c.bytes);
+  }
+}
+
+TEST_F(Profile, AReadOnlyFileIsNotReplaced) {
+  // A file no one may write is read-only for root as well, as the attribute is on Windows.
+  const std::string bytes = "[S]\r\nk=old\r\n";
+  writeBytes(ini, bytes);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(ini, readOnly);
+  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 7, "Kalyx.ini"), 0u);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "new", "Kalyx.ini"));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(readBytes(ini), bytes);
+  EXPECT_EQ(fs::status(ini).permissions(), readOnly);
+  EXPECT_EQ(fs::directory_iterator(home.windowsDirectory())->path(), ini);  // no temporary left behind
+  if (::geteuid() != 0) {
+    // Write permission for others only is no permission for the owner.
+    fs::permissions(ini, readOnly | fs::perms::others_write);
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "new", "Kalyx.ini"));
+    EXPECT_EQ(readBytes(ini), bytes);
+  }
+}
+
+TEST(ProfileFileTimes, OnlyAFileUnchangedForSecondsIsKeptBetweenCalls) {
+  struct Case {
+    time_t modified, changed, now;
+    bool settled;
+  } cases[] = {
+      {1000, 1000, 1000, false},                            // just written
+      {1000, 1000, 1003, false},                            // within the coarsest step of file times
+      {1000, 1000, 1004, true},  {1000, 1000, 999, false},  // a clock set back
+      {900, 1000, 1003, false},  // a change of the inode alone (a rename, new permissions) counts
+      {1000, 900, 1003, false},  // and so does a modification time set back by its writer
+  };
+  for (const Case& c : cases) {
+    kx::FileStamp stamp;
+    stamp.modified.tv_sec = c.modified;
+    stamp.changed.tv_sec = c.changed;
+    EXPECT_EQ(kx::settledAt(stamp, timespec{c.now, 0}), c.settled)
+        << c.modified << " " << c.changed << " " << c.now;
+  }
+}
+
+TEST_F(Profile, ASettledFileChangedInPlaceIsReadAgain) {
+  // A file whose times lie seconds back is kept between calls; a change that keeps its size and
+  // its inode must still be seen, at once.
+  writeBytes(ini, "[S]\r\nk=1\r\n");
+  ::sleep(4);
+  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, "Kalyx.ini"), 1u);
+  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, "Kalyx.ini"), 1u);
+  {
+    std::fstream file(ini, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(7);
+    file.put('2');
+  }
+  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, "Kalyx.ini"), 2u);
+  // Replaced by another file of the same size: another inode.
+  writeBytes(home.root() / "other.ini", "[S]\r\nk=3\r\n");
+  fs::rename(home.root() / "other.ini", ini);
+  EXPECT_EQ(GetPrivateProfileIntA("S", "k", 0, "Kalyx.ini"), 3u);
 }
 
 }  // namespace
