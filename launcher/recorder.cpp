@@ -18,10 +18,20 @@ namespace kx {
 
 namespace {
 
+// A recording that fails once it has started: the file is not written (an older one of that
+// name stays as it was).
+constexpr int kExitRecordingFailed = 3;
+
 volatile std::sig_atomic_t g_stopRequested = 0;
 
 void onStopSignal(int) {
   g_stopRequested = 1;
+}
+
+// A hang-up, a broken pipe, Ctrl+C and a polite end request all end the recording early and
+// write what was recorded, so nothing is left behind under the temporary name.
+void catchStopSignals() {
+  for (int signal : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) std::signal(signal, onStopSignal);
 }
 
 bool endsWith(const std::string& text, const char* tail) {
@@ -81,12 +91,6 @@ class Recording {
     return true;
   }
 
-  // Removes the file open() made, for a run that recorded nothing (another copy was running).
-  void discard() {
-    if (m_gif) m_gifWriter.close();
-    std::remove(m_options.recordPath.c_str());
-  }
-
   const std::string& error() const { return m_error; }
   bool done() const { return m_done; }
 
@@ -139,16 +143,16 @@ int runRecording(const LaunchOptions& options) {
   platform.height = options.height;
   if (std::string reason = startPlatform(platform); !reason.empty()) {
     std::fprintf(stderr, "kalyx: cannot start the headless desktop: %s\n", reason.c_str());
-    return 1;
+    return kExitRecordingFailed;
   }
   if (options.showFrameRate) showFrameRate();
+  // Caught before the temporary file exists, so no signal can end the process with it in place.
+  catchStopSignals();
   if (std::string error = recording.open(); !error.empty()) {
     std::fprintf(stderr, "kalyx: --record: %s\n", error.c_str());
     stopPlatform();
     return 2;
   }
-  std::signal(SIGINT, onStopSignal);
-  std::signal(SIGTERM, onStopSignal);
   // A recording on the virtual clock is the same picture every time: the random numbers start
   // from a fixed seed instead of the time of day.
   bSeeded = true;
@@ -159,17 +163,13 @@ int runRecording(const LaunchOptions& options) {
   int code = WinMain(programInstance(), nullptr, cmdLine, SW_SHOW);
   setIdleHandler(nullptr);
   stopPlatform();
-  if (code != 0) {
-    recording.discard();
-    return code;
-  }
-  if (!recording.done()) {
+  if (code != 0 || !recording.done()) {
     std::fprintf(stderr, "kalyx: --record: the saver ended before anything was recorded\n");
-    return 1;
+    return kExitRecordingFailed;
   }
   if (!recording.error().empty()) {
     std::fprintf(stderr, "kalyx: --record: %s\n", recording.error().c_str());
-    return 1;
+    return kExitRecordingFailed;
   }
   return 0;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,11 +23,12 @@ namespace {
 // No display whatever the machine has: the saver and the settings dialog cannot open.
 const std::vector<std::string> kNoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
 
-// Whether the process has its SIGTERM handler in place, from the caught-signal mask Linux shows.
-bool catchesSigterm(pid_t pid) {
+// Whether the process has its handler of that signal in place, from the caught-signal mask Linux
+// shows.
+bool catches(pid_t pid, int signal = SIGTERM) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
   }
   return false;
 }
@@ -170,7 +173,7 @@ TEST_F(CommandLineTest, AFullDiskLeavesNoPartialRecordingBehind) {
     const std::string command = "ulimit -f 1; trap '' XFSZ; exec '" + kalyxPath() + "' --record '" +
                                 file(name) + "' --screen 6 --size 640x480 --seconds 2";
     ChildProcess p({"sh", "-c", command}, {}, kNoDisplay);
-    EXPECT_EQ(p.wait(60000), 1) << name << ": " << p.errors();
+    EXPECT_EQ(p.wait(60000), 3) << name << ": " << p.errors();
     EXPECT_EQ(lineCount(p.errors()), 1) << p.errors();
     EXPECT_EQ(readFile(file(name)), old) << name;
   }
@@ -179,6 +182,18 @@ TEST_F(CommandLineTest, AFullDiskLeavesNoPartialRecordingBehind) {
   for (const auto& entry : std::filesystem::directory_iterator(m_home.root()))
     entries += entry.is_regular_file();
   EXPECT_EQ(entries, 2);
+}
+
+TEST_F(CommandLineTest, AGigabyteSettingsFileIsSaidOnceAndTheRecordingGoesAhead) {
+  const std::filesystem::path ini = m_home.windowsDirectory() / "Kalyx.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream{ini};
+  std::filesystem::resize_file(ini, std::uintmax_t{1} << 30);  // sparse: it takes no room on the disk
+  // Such a file used to be read whole for every key; the timeout is for a start that hangs.
+  Result r = run({"--record", file("big.png"), "--screen", "6", "--size", "64x48", "--seconds", "1"}, 30000);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(lineCount(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("Kalyx.ini is larger than 64 KB"), std::string::npos) << r.err;
 }
 
 TEST_F(CommandLineTest, DemoShowsEveryScreenOfTheBuildInTurn) {
@@ -237,10 +252,63 @@ TEST_F(CommandLineTest, SigtermEndsARecordingCleanly) {
       {kalyxPath(), "--record", file("long.png"), "--screen", "6", "--size", "200x150", "--seconds", "86400"},
       {}, kNoDisplay);
   ASSERT_TRUE(p.started());
-  ASSERT_TRUE(waitUntil([&] { return catchesSigterm(p.pid()); })) << p.errors();
+  ASSERT_TRUE(waitUntil([&] { return catches(p.pid()); })) << p.errors();
   ::kill(p.pid(), SIGTERM);
   EXPECT_EQ(p.wait(10000), 0) << p.errors();
   EXPECT_TRUE(std::filesystem::exists(file("long.png")));
+}
+
+std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(CommandLineTest, EveryStopSignalEndsARecordingWithItsFileAndNothingElse) {
+  const std::filesystem::path folder = m_home.root() / "out";
+  const std::string gifPath = (folder / "long.gif").string();
+  for (int signal : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ChildProcess p(
+        {kalyxPath(), "--record", gifPath, "--screen", "6", "--size", "64x48", "--seconds", "86400"}, {},
+        kNoDisplay);
+    ASSERT_TRUE(p.started());
+    const std::vector<std::string> recording = {".long.gif." + std::to_string(p.pid()) + ".part"};
+    ASSERT_TRUE(waitUntil([&] { return catches(p.pid(), signal) && entriesOf(folder) == recording; }))
+        << p.errors();
+    ::kill(p.pid(), signal);
+    EXPECT_EQ(p.wait(20000), 0) << p.errors();
+    EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"long.gif"});
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(gifPath.c_str(), &error);
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(DGifSlurp(gif), GIF_OK);
+    DGifCloseFile(gif, &error);
+  }
+}
+
+TEST_F(CommandLineTest, WhatAKilledRecordingLeftIsRemovedByTheNextOfTheSameName) {
+  ChildProcess killed(
+      {kalyxPath(), "--record", file("k.gif"), "--screen", "6", "--size", "64x48", "--seconds", "86400"}, {},
+      kNoDisplay);
+  ASSERT_TRUE(killed.started());
+  const std::string stale = ".k.gif." + std::to_string(killed.pid()) + ".part";
+  ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(file(stale.c_str())); })) << killed.errors();
+  ::kill(killed.pid(), SIGKILL);
+  EXPECT_EQ(killed.wait(20000), -1);
+  // Beside it: another name's leftover, one of a process that still runs, and a file of the user's.
+  const std::string others[] = {".other.gif." + std::to_string(killed.pid()) + ".part",
+                                ".k.gif." + std::to_string(::getpid()) + ".part", ".k.gif.x.part"};
+  for (const std::string& other : others) std::ofstream(file(other.c_str())) << "kept";
+  Result r = run({"--record", file("k.gif"), "--screen", "6", "--size", "64x48", "--seconds", "1"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(file(stale.c_str())));
+  for (const std::string& other : others) EXPECT_EQ(readFile(file(other.c_str())), "kept") << other;
+  EXPECT_TRUE(std::filesystem::exists(file("k.gif")));
 }
 
 }  // namespace
