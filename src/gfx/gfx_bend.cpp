@@ -1,5 +1,8 @@
 #include "gfx/gfx_bend.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "gfx/gfx_dc.h"
 #include "gfx/gfx_frac.h"
 
@@ -15,12 +18,37 @@ RECT Moved(const RECT& rc, int dx, int dy) {
   return RECT{rc.left + dx, rc.top + dy, rc.right + dx, rc.bottom + dy};
 }
 
+// The ellipse of a box: centre and half-axes in pixels.
+struct EllipseBox {
+  double cx, cy, rx, ry;
+};
+
+EllipseBox EllipseOf(const RECT& box) {
+  return EllipseBox{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, (box.right - box.left) / 2.0,
+                    (box.bottom - box.top) / 2.0};
+}
+
+// How far (as a share of the half-axis, 0 to 1) a line through `at` lies from the centre.
+double Reach(double at, double centre, double half) {
+  if (half <= 0) return 1;
+  const double share = std::fabs(at - centre) / half;
+  return share > 1 ? 1 : share;
+}
+
+int Rounded(double v) {
+  return static_cast<int>(std::lround(v));
+}
+
+// Steps along the fillet's band no longer than this angle keep each chord well inside the band.
+constexpr double kGapStep = std::numbers::pi / 36;
+
 }  // namespace
 
 CGfxBend::CGfxBend(int orientation) : orient(orientation), corner(orientation), fillet(orientation) {}
 
 int CGfxBend::SetRect(const RECT& rc, CGfxBendDims dims) {
   fillInner.SetRect(RECT{0, 0, 0, 0});
+  fillGap.SetPoints(nullptr, 0);
   rcBend = rc;
   armWidth = dims.armWidth;
   armHeight = dims.armHeight;
@@ -65,6 +93,7 @@ void CGfxBend::LayOutBottomLeft(int k1, int k2, int g) {
   fillInner.SetRect(RECT{l + k2, b - k1, l + a, b - f});
   fillCorner.SetRect(RECT{l + a, TruncQuarter(b - f, k1, -1), TruncQuarter(l + a, k2, 1), b - f});
   fillet.SetRect(Moved(q, a - g8 - 1, g8 + 2 - f), g);
+  LayOutGap(POINT{l + a, b - f}, 1);
 }
 
 void CGfxBend::LayOutTopLeft(int k1, int k2, int g) {
@@ -81,6 +110,44 @@ void CGfxBend::LayOutTopLeft(int k1, int k2, int g) {
   fillInner.SetRect(RECT{l + k2, t + f, l + a, t + k1});
   fillCorner.SetRect(RECT{l + a, t + f, TruncQuarter(l + a, k2, 1), TruncQuarter(t + f, k1, 1)});
   fillet.SetRect(Moved(q, a - g8 - 1, f - g8 - 1), g);
+  LayOutGap(POINT{l + a, t + f}, -1);
+}
+
+// The corner block reaches the fillet's band while the elbow is small. In a wide elbow the band
+// runs a long way from the inner corner and leaves black pockets between itself, the block and
+// the arms; then a polygon fills the corner: from the inner corner along the vertical arm to the
+// middle of the band, along the band's middle line, and back along the horizontal arm. A gap of
+// a pixel or less is left as the frame has always drawn it. towardArm is +1 when the horizontal
+// arm lies below the fillet's centre, -1 when above.
+void CGfxBend::LayOutGap(POINT inner, int towardArm) {
+  const EllipseBox outer = EllipseOf(fillet.pieBox);
+  const RECT& block = fillCorner.rect;
+  const double armX = Reach(inner.x, outer.cx, outer.rx);
+  const double barY = Reach(inner.y, outer.cy, outer.ry);
+  // Where the band's outer edge crosses the vertical arm's edge and the horizontal arm's edge.
+  const double bandOnArm = outer.cy + towardArm * outer.ry * std::sqrt(1 - armX * armX);
+  const double bandOnBar = outer.cx - outer.rx * std::sqrt(1 - barY * barY);
+  const double gapOnArm = towardArm > 0 ? block.top - bandOnArm : bandOnArm - block.bottom;
+  const double gapOnBar = bandOnBar - block.right;
+  if (gapOnArm <= 1 && gapOnBar <= 1) return;
+
+  const double half = fillet.penWidth / 2.0;
+  const EllipseBox mid{outer.cx, outer.cy, outer.rx - half, outer.ry - half};
+  const double from = std::acos(Reach(inner.x, mid.cx, mid.rx));
+  const double to = std::asin(Reach(inner.y, mid.cy, mid.ry));
+  if (to <= from) return;
+  POINT points[CGfxPoly::kMaxPoints];
+  int n = 0;
+  points[n++] = inner;
+  points[n++] = POINT{inner.x, Rounded(mid.cy + towardArm * mid.ry * std::sin(from))};
+  const int steps = static_cast<int>(std::ceil((to - from) / kGapStep));
+  for (int i = 1; i < steps && n < CGfxPoly::kMaxPoints - 1; ++i) {
+    const double u = from + (to - from) * i / steps;
+    points[n++] =
+        POINT{Rounded(mid.cx - mid.rx * std::cos(u)), Rounded(mid.cy + towardArm * mid.ry * std::sin(u))};
+  }
+  points[n++] = POINT{Rounded(mid.cx - mid.rx * std::cos(to)), inner.y};
+  fillGap.SetPoints(points, n);
 }
 
 // The right-hand bends size their corner and fillet from half the arm dimensions; no screen uses

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "gfx/gfx_poly.h"
 #include "gfx/gfx_rect.h"
 #include "gfx/gfx_round.h"
 #include "gfx/gfx_sprite.h"
@@ -21,7 +22,7 @@ class CGfxBend : public CGfxSprite {
   explicit CGfxBend(int orientation);
 
   int SetRect(const RECT& rc, CGfxBendDims dims);
-  // Recolours the six parts; the bend itself keeps no colour.
+  // Recolours the seven parts; the bend itself keeps no colour.
   int SetColor(CGfxClr* color, CGfxClr* color2) override;
   // The fillet goes last, over the arms it rounds into.
   int Draw(HWND hwnd, HDC hdc) override;
@@ -38,14 +39,19 @@ class CGfxBend : public CGfxSprite {
   CGfxRect armH;
   CGfxRect fillInner;
   CGfxRect fillCorner;
+  // Empty unless the fillet's band passes the corner block by more than a pixel (wide frames).
+  CGfxPoly fillGap;
   CGfxQtrRnd corner;
   CGfxQtrArc fillet;
 
  private:
   // The parts in drawing order.
-  std::array<CGfxShape*, 6> Parts() { return {&armV, &armH, &fillInner, &fillCorner, &corner, &fillet}; }
+  std::array<CGfxShape*, 7> Parts() {
+    return {&armV, &armH, &fillInner, &fillCorner, &fillGap, &corner, &fillet};
+  }
   void LayOutBottomLeft(int k1, int k2, int g);
   void LayOutTopLeft(int k1, int k2, int g);
   void LayOutTopRight();
   void LayOutBottomRight();
+  void LayOutGap(POINT inner, int towardArm);
 };

@@ -87,7 +87,7 @@ TEST(GfxBend, SetColorReachesEveryPartButNotTheBend) {
   EXPECT_EQ(bend.SetColor(&clr, nullptr), 0);
   EXPECT_EQ(bend.clr, nullptr);
   for (const CGfxShape* part : std::initializer_list<const CGfxShape*>{
-           &bend.armV, &bend.armH, &bend.fillInner, &bend.fillCorner, &bend.corner, &bend.fillet}) {
+           &bend.armV, &bend.armH, &bend.fillInner, &bend.fillCorner, &bend.fillGap, &bend.corner, &bend.fillet}) {
     EXPECT_EQ(part->clr, &clr);
   }
 }

@@ -1,0 +1,112 @@
+// Elbows at the sizes of today's displays: the concave rounding inside each bend closes on both
+// arms, so no black pixel is shut in between the rounding, the arms and the inner corner, while the
+// rounding itself stays open and black.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "display/disp_std.h"
+#include "display_fixture.h"
+#include "support/enclosed_pixels.h"
+
+namespace {
+
+struct ScreenSize {
+  int width;
+  int height;
+  int keptPixels;  // single black pixels the frame has always shown at this size, which stays as it was
+};
+
+class FrameElbow : public DisplayTest, public testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    desktopWidth = GetParam().width;
+    desktopHeight = GetParam().height;
+    DisplayTest::SetUp();
+  }
+};
+
+// A point well inside the band's inner edge, halfway along the rounding: it must stay black.
+POINT InsideTheRounding(const CGfxBend& bend) {
+  const RECT& pie = bend.fillet.pieBox;
+  const double rx = (pie.right - pie.left) / 2.0 - bend.fillet.penWidth;
+  const double ry = (pie.bottom - pie.top) / 2.0 - bend.fillet.penWidth;
+  const double cx = (pie.left + pie.right) / 2.0;
+  const double cy = (pie.top + pie.bottom) / 2.0;
+  const double towardArm = bend.orient == 1 ? 1.0 : -1.0;  // the horizontal arm lies below or above
+  return POINT{static_cast<int>(cx - 0.6 * rx), static_cast<int>(cy + towardArm * 0.6 * ry)};
+}
+
+TEST_P(FrameElbow, NoBlackIsShutInAndTheRoundingStaysOpen) {
+  CDispStd disp(app.get());
+  disp.SetUp();
+  CGfxClr* amber = app->Clr(ColorSlot::Amber);
+  for (CGfxShape* shape : disp.Shapes()) shape->SetColor(amber, nullptr);
+  HDC dc = GetDC(hwndMain);
+  disp.Paint(hwndMain, dc);
+  ReleaseDC(hwndMain, dc);
+  for (const CGfxBend* bend : {&disp.bendUpper, &disp.bendLower}) {
+    SCOPED_TRACE(bend->orient == 1 ? "upper bend" : "lower bend");
+    RECT box = bend->rcBend;
+    InflateRect(&box, 1, 1);
+    const COLORREF colour = amber->GetRGB();
+    const int enclosed =
+        kx::test::EnclosedPixels(box, [colour](int x, int y) { return kx::desktopPixel(x, y) == colour; });
+    EXPECT_LE(enclosed, GetParam().keptPixels);
+    const POINT inside = InsideTheRounding(*bend);
+    EXPECT_EQ(kx::desktopPixel(inside.x, inside.y), RGB(0, 0, 0)) << "at " << inside.x << ", " << inside.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FrameElbow,
+                         testing::Values(ScreenSize{640, 480, 0}, ScreenSize{1024, 768, 1},
+                                         ScreenSize{1280, 720, 0}, ScreenSize{1920, 1080, 0},
+                                         ScreenSize{2560, 1080, 0}, ScreenSize{3840, 2160, 0}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                           return "At" + std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+using BendSweep = DisplayTest;
+
+// Bends of every arm width the frame gives from 640 to 3840 pixels wide, and of the read-out
+// bracket's proportions. Only a single pixel stays where a few elbows near 1024 pixels wide have
+// always shown one.
+TEST_F(BendSweep, NoBendShutsBlackIntoItsInnerCorner) {
+  CGfxClr* amber = app->Clr(ColorSlot::Amber);
+  const COLORREF colour = amber->GetRGB();
+  const uint32_t rgb =
+      static_cast<uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+  struct Arms {
+    int from, to, height;  // arm widths from..to with this arm height; 0: three quarters of the width
+  };
+  HDC dc = GetDC(hwndMain);
+  for (const Arms arms : {Arms{18, 470, 10}, Arms{4, 92, 0}}) {
+    for (int a = arms.from; a <= arms.to; ++a) {
+      const int f = arms.height ? arms.height : a * 3 / 4;
+      for (int orient : {1, 3}) {
+        CGfxBend bend(orient);
+        bend.SetRect(RECT{10, 10, 10 + 2 * a + 60, 10 + a + 2 * f + 20}, {a, f});
+        bend.SetColor(amber, nullptr);
+        RECT drawn = bend.rcBend;
+        InflateRect(&drawn, 2, 2);
+        FillRect(dc, &drawn, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        bend.Draw(nullptr, dc);
+        // The inner corner, from the arms to the fillet's centre, one pixel beyond on each side.
+        const RECT& pie = bend.fillet.pieBox;
+        const int cx = (pie.left + pie.right) / 2, cy = (pie.top + pie.bottom) / 2;
+        const int bar = orient == 1 ? bend.rcArmH.top : bend.rcArmH.bottom;
+        const RECT box{bend.rcArmV.right - 1, std::min(cy, bar) - 1, cx + 2, std::max(cy, bar) + 2};
+        const kx::DesktopPixels desktop = kx::desktopPixels();
+        const int enclosed = kx::test::EnclosedPixels(box, [&desktop, rgb](int x, int y) {
+          return desktop.pixels[static_cast<size_t>(y) * desktop.stride + x] == rgb;
+        });
+        EXPECT_LE(enclosed, a < 130 ? 1 : 0) << "arms " << a << " x " << f << ", orientation " << orient;
+      }
+    }
+  }
+  ReleaseDC(hwndMain, dc);
+}
+
+}  // namespace
