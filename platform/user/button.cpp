@@ -90,8 +90,9 @@ void paintCheckBox(HWND hwnd, HDC hdc, const ButtonState& state, const RECT& rec
   }
 }
 
+// The frame and the caption only: the controls inside the box lie below it in the z-order and
+// paint before it, so filling the inside would wipe them out on every repaint of the dialog.
 void paintGroupBox(HWND hwnd, HDC hdc, const ButtonState& state, const RECT& rect) {
-  fillSolid(hdc, rect, kFaceColor);
   std::string label = windowText(hwnd);
   HGDIOBJ old = state.font ? SelectObject(hdc, state.font) : nullptr;
   TEXTMETRICA metrics{};
@@ -144,7 +145,10 @@ LRESULT handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, ButtonState& s
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case BM_CLICK:
-      if (IsWindowEnabled(hwnd)) click(hwnd, state);
+      // As a click of the mouse: the button takes the focus, then acts.
+      if (!IsWindowEnabled(hwnd)) return 0;
+      SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+      SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -135,6 +135,11 @@ HWND groupItemFrom(const DialogState& state, HWND from, bool backwards) {
   return next < 0 ? nullptr : state.controls[static_cast<size_t>(next)];
 }
 
+HWND focusedControlOf(HWND dialog) {
+  HWND focus = GetFocus();
+  return focus && focus != dialog && isDescendant(dialog, focus) ? focus : nullptr;
+}
+
 // The message a DLGPROC returns itself rather than through DWLP_MSGRESULT.
 bool returnsDirectly(UINT msg) {
   return msg == WM_INITDIALOG || (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC);
@@ -152,6 +157,12 @@ LRESULT defaultDialogHandling(HWND hwnd, DialogState* state, UINT msg, WPARAM wP
       SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                    reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
       return 0;
+    case WM_ACTIVATE:
+      // Leaving, the dialog remembers which control had the focus, to give it back on return.
+      if (state && LOWORD(wParam) == WA_INACTIVE) {
+        if (HWND focus = focusedControlOf(hwnd)) state->lastFocus = focus;
+      }
+      return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_SETFOCUS:
       if (state) {
         HWND target = state->lastFocus && IsWindow(state->lastFocus) ? state->lastFocus
@@ -177,11 +188,6 @@ INT_PTR callDialogProc(HWND hwnd, DialogState& state, UINT msg, WPARAM wParam, L
   INT_PTR result = state.proc(hwnd, msg, wParam, lParam);
   if (DialogState* still = findDialog(hwnd)) --still->procDepth;
   return result;
-}
-
-HWND focusedControlOf(HWND dialog) {
-  HWND focus = GetFocus();
-  return focus && focus != dialog && isDescendant(dialog, focus) ? focus : nullptr;
 }
 
 void pressButton(HWND dialog, int id) {
@@ -231,6 +237,45 @@ void passClickThroughGroupBox(const DialogState& state, MSG& msg) {
     msg.lParam = MAKELPARAM(point.x, point.y);
     return;
   }
+}
+
+// The letter a control's label underlines, for controls that have mnemonics at all: buttons, group
+// boxes and statics that show "&" as an underline, while visible and enabled.
+char mnemonicFor(HWND control) {
+  Window* window = findWindow(control);
+  if (!window || !IsWindowVisible(control) || !IsWindowEnabled(control)) return 0;
+  LRESULT code = SendMessageA(control, WM_GETDLGCODE, 0, 0);
+  if (!(code & (DLGC_BUTTON | DLGC_STATIC))) return 0;
+  if (sameName(window->windowClass->name, "STATIC") && (window->style & SS_NOPREFIX)) return 0;
+  return mnemonicOf(windowText(control));
+}
+
+// A mnemonic key, as Windows' dialog manager takes it: a button's presses the button; a label's
+// (a static text or a group box) moves the focus on to the next control in the tab order.
+bool handleMnemonic(HWND dialog, const DialogState& state, char key) {
+  std::vector<char> mnemonics;
+  for (HWND control : state.controls) mnemonics.push_back(mnemonicFor(control));
+  auto focus = std::find(state.controls.begin(), state.controls.end(), focusedControlOf(dialog));
+  int from = focus == state.controls.end() ? -1 : static_cast<int>(focus - state.controls.begin());
+  int index = controlForMnemonic(mnemonics, from, key);
+  if (index < 0) return false;
+  HWND target = state.controls[static_cast<size_t>(index)];
+  if (SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) {
+    SendMessageA(target, BM_CLICK, 0, 0);
+  } else if (HWND next = tabStopFrom(state, target, false)) {
+    SetFocus(next);
+  }
+  return true;
+}
+
+// A character is a mnemonic with Alt held (WM_SYSCHAR), or alone while the focus is on a control
+// that takes no characters (a button, say; never an edit).
+bool isMnemonicKey(HWND dialog, const MSG& msg) {
+  if (msg.message == WM_SYSCHAR) return true;
+  if (msg.message != WM_CHAR) return false;
+  HWND focus = focusedControlOf(dialog);
+  LRESULT code = focus ? SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) : 0;
+  return !(code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE));
 }
 
 // Handles the dialog keys of a WM_KEYDOWN; false when the key belongs to the control.
@@ -317,13 +362,27 @@ HWND createDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, 
   return hwnd;
 }
 
+void enableOwner(DialogState& state) {
+  if (HWND owner = state.disabledOwner) {
+    state.disabledOwner = nullptr;
+    if (IsWindow(owner)) EnableWindow(owner, TRUE);
+  }
+}
+
 INT_PTR runModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
                        LPARAM param) {
   HWND hwnd = createDialog(dialog, instance, owner, proc, param);
   if (!hwnd) return -1;
   DialogState* state = findDialog(hwnd);
-  bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  if (owner && IsWindowEnabled(owner)) {
+    // A disabled window loses the focus: an owning dialog remembers where it was, to give it back
+    // when this one ends.
+    if (DialogState* ownerState = findDialog(owner)) {
+      if (HWND focus = focusedControlOf(owner)) ownerState->lastFocus = focus;
+    }
+    EnableWindow(owner, FALSE);
+    state->disabledOwner = owner;
+  }
   if (!state->ended) {
     ShowWindow(hwnd, SW_SHOW);
     if (state->lastFocus) SetFocus(state->lastFocus);
@@ -344,7 +403,7 @@ INT_PTR runModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND ow
     }
   }
   INT_PTR result = state ? state->result : 0;
-  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+  if (state) enableOwner(*state);
   if (IsWindow(hwnd)) DestroyWindow(hwnd);
   if (owner && IsWindow(owner)) SetActiveWindow(owner);
   return result;
@@ -377,6 +436,8 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
   }
   state->ended = true;
   state->result = nResult;
+  // The owner is enabled before the dialog hides, so the activation and the focus can go back to it.
+  enableOwner(*state);
   ShowWindow(hDlg, SW_HIDE);
   PostMessageA(hDlg, WM_NULL, 0, 0);  // wakes the loop so it sees the end
   return TRUE;
@@ -395,6 +456,8 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
   if ((lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) && lpMsg->wParam == VK_SHIFT)
     state->shiftDown = lpMsg->message == WM_KEYDOWN;
   if (lpMsg->message == WM_KEYDOWN && handleDialogKey(hDlg, *state, *lpMsg)) return TRUE;
+  if (isMnemonicKey(hDlg, *lpMsg) && handleMnemonic(hDlg, *state, static_cast<char>(lpMsg->wParam)))
+    return TRUE;
   passClickThroughGroupBox(*state, *lpMsg);
   if (DialogState* still = findDialog(hDlg)) {
     if (HWND focus = focusedControlOf(hDlg)) still->lastFocus = focus;

@@ -56,6 +56,16 @@ DialogDriver& DialogDriver::press(UINT virtualKey, bool shift) {
   return *this;
 }
 
+DialogDriver& DialogDriver::pressWithAlt(UINT virtualKey) {
+  m_steps.push_back([virtualKey] {
+    injectKeyDown(VK_MENU, true);
+    injectKeyDown(virtualKey, true);
+    injectKeyUp(virtualKey, true);
+    injectKeyUp(VK_MENU);
+  });
+  return *this;
+}
+
 DialogDriver& DialogDriver::click(int id) {
   m_steps.push_back([this, id] {
     HWND target = control(id);

@@ -21,8 +21,12 @@ struct DialogState {
   bool ended = false;
   INT_PTR result = 0;
   bool shiftDown = false;
-  int procDepth = 0;  // > 0 while the dialog procedure runs
+  int procDepth = 0;             // > 0 while the dialog procedure runs
+  HWND disabledOwner = nullptr;  // the owner the modal loop disabled, until the dialog ends
 };
+
+// Enables the owner again that the modal loop disabled.
+void enableOwner(DialogState& state);
 
 DialogState* findDialog(HWND hwnd);
 

@@ -1,5 +1,7 @@
 #include "user/dialog_navigation.h"
 
+#include <cctype>
+
 namespace kx {
 
 int nextTabStop(std::span<const TabCandidate> controls, int from, bool backwards) {
@@ -29,6 +31,31 @@ int nextGroupItem(std::span<const TabCandidate> controls, int from, bool backwar
     if (control.visible && control.enabled && !control.label) return first + offset;
   }
   return from;
+}
+
+}  // namespace kx
+
+namespace kx {
+
+char mnemonicOf(std::string_view text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1];
+    ++i;  // "&&" is a plain "&"
+  }
+  return 0;
+}
+
+int controlForMnemonic(std::span<const char> mnemonics, int from, char key) {
+  const int count = static_cast<int>(mnemonics.size());
+  if (count == 0 || key == 0) return -1;
+  auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+  const int start = from >= 0 && from < count ? from : count - 1;
+  for (int step = 1; step <= count; ++step) {
+    const int index = (start + step) % count;
+    if (mnemonics[index] != 0 && upper(mnemonics[index]) == upper(key)) return index;
+  }
+  return -1;
 }
 
 }  // namespace kx

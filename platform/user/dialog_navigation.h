@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace kx {
 
@@ -22,5 +23,13 @@ int nextTabStop(std::span<const TabCandidate> controls, int from, bool backwards
 // The next (or previous) visible, enabled control other than a label in the group of `from`;
 // `from` itself when the group has no other, -1 when `from` is no control.
 int nextGroupItem(std::span<const TabCandidate> controls, int from, bool backwards);
+
+// The letter a label underlines: the one after the first lone "&" ("&&" shows an "&"), 0 for none.
+char mnemonicOf(std::string_view text);
+
+// The control a mnemonic key picks: the next visible, enabled control after `from` (wrapping round
+// to `from` itself last) whose mnemonic is `key`, case aside; -1 for none. `mnemonics` holds each
+// control's mnemonic, 0 for controls that have none (edits, and anything hidden or disabled).
+int controlForMnemonic(std::span<const char> mnemonics, int from, char key);
 
 }  // namespace kx

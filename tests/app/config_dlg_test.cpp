@@ -38,6 +38,9 @@ class ConfigDialog : public SettingsDialogs {
       d.click(IDC_DISP_WARP);
       Retype(d, IDC_SCRN_SCNDS, "45");
       d.click(IDC_ADVANCED);
+      // The focus is back on "Advanced..." then, where Enter would open it again: from the edit,
+      // Enter presses the default button.
+      d.click(IDC_SCRN_SCNDS);
       d.press(settingsEnd);
     };
     steps[kAdvancedCaption] = [](DialogDriver& d) {

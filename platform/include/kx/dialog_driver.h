@@ -40,6 +40,8 @@ class DialogDriver {
   DialogDriver& type(std::string_view text);
   // A key pressed and released; with shift, Shift is held around it.
   DialogDriver& press(UINT virtualKey, bool shift = false);
+  // A key pressed and released with Alt held round it (a mnemonic: Alt+V).
+  DialogDriver& pressWithAlt(UINT virtualKey);
   // A left click in the middle of the control (or at a point of its client area).
   DialogDriver& click(int id);
   DialogDriver& clickAt(int id, POINT clientPoint);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -61,6 +62,28 @@ TEST(DialogNavigation, AGroupOfOneKeepsItsControl) {
   const std::vector<TabCandidate> controls{kStop, {true, true, true, true, false}};
   EXPECT_EQ(nextGroupItem(controls, 0, false), 0);
   EXPECT_EQ(nextGroupItem(controls, 1, true), 1);
+}
+
+TEST(DialogNavigation, TheMnemonicIsTheLetterAfterALoneAmpersand) {
+  const std::pair<const char*, char> cases[] = {
+      {"&About...", 'A'},  {"Ad&vanced...", 'v'}, {"Save && &quit", 'q'},
+      {"Save && quit", 0}, {"Trailing &", 0},     {"", 0},
+      {"&&&x", 'x'},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(mnemonicOf(text), expected) << text;
+}
+
+TEST(DialogNavigation, AMnemonicPicksTheNextMatchingControlAfterTheFocusAndWraps) {
+  // 'a' twice (at 1 and 3), 'b' once (at 0), and controls without one.
+  const std::vector<char> mnemonics{'b', 'A', 0, 'a', 0};
+  const struct {
+    int from;
+    char key;
+    int expected;
+  } cases[] = {
+      {-1, 'a', 1}, {1, 'a', 3}, {3, 'A', 1}, {2, 'a', 3}, {4, 'b', 0}, {0, 'b', 0}, {0, 'z', -1}, {0, 0, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(controlForMnemonic(mnemonics, c.from, c.key), c.expected) << c.from;
 }
 
 }  // namespace

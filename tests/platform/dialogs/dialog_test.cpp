@@ -251,5 +251,64 @@ TEST_F(DialogTest, MapDialogRectUsesTheDialogFont) {
   EXPECT_EQ(mapped.bottom, 26);
 }
 
+// Ids of DLG_MNEMONIC: "&Name:" labels the edit, the group box "&Options" holds "&Sound" and
+// "Sa&ve && quit", "&Literal" shows its "&" (SS_NOPREFIX), and "&Apply" ends the dialog.
+constexpr int kName = 31, kSound = 32, kSave = 33;
+
+TEST_F(DialogTest, MnemonicsPressButtonsAndLabelsMoveTheFocusOn) {
+  struct Case {
+    const char* what;
+    int focusFirst;  // 0: where the dialog puts it (the edit)
+    bool alt;
+    char letter;
+    int focus;  // afterwards
+    UINT sound, save;
+    const char* name;
+    INT_PTR result;
+  };
+  const Case cases[] = {
+      {"Alt and a check box's letter toggles it", 0, true, 'S', kSound, BST_CHECKED, BST_UNCHECKED, "",
+       IDCANCEL},
+      {"the letter alone types into an edit", 0, false, 'S', kName, BST_UNCHECKED, BST_UNCHECKED, "s",
+       IDCANCEL},
+      {"the letter alone on a check box acts", kSound, false, 'V', kSave, BST_UNCHECKED, BST_CHECKED, "",
+       IDCANCEL},
+      {"a static's moves to the next control", kSave, true, 'N', kName, BST_UNCHECKED, BST_UNCHECKED, "",
+       IDCANCEL},
+      {"and so does a group box's", 0, true, 'O', kSound, BST_UNCHECKED, BST_UNCHECKED, "", IDCANCEL},
+      {"a static without prefixes has none", kSave, false, 'L', kSave, BST_UNCHECKED, BST_UNCHECKED, "",
+       IDCANCEL},
+      {"an unknown letter does nothing", 0, true, 'Z', kName, BST_UNCHECKED, BST_UNCHECKED, "", IDCANCEL},
+      {"a push button's presses it", 0, true, 'A', 0, BST_UNCHECKED, BST_UNCHECKED, "", kApply},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int focus = -1;
+    UINT sound = 99, save = 99;
+    char name[16] = "?";
+    auto hook = [&](DialogDriver& d) {
+      if (c.focusFirst) d.then([&](HWND dialog) { SetFocus(GetDlgItem(dialog, c.focusFirst)); });
+      if (c.alt) {
+        d.pressWithAlt(static_cast<UINT>(c.letter));
+      } else {
+        d.press(static_cast<UINT>(c.letter));
+      }
+      d.then([&](HWND dialog) {
+        focus = focusedId();
+        sound = IsDlgButtonChecked(dialog, kSound);
+        save = IsDlgButtonChecked(dialog, kSave);
+        GetDlgItemTextA(dialog, kName, name, sizeof name);
+      });
+      d.press(VK_ESCAPE);
+    };
+    EXPECT_EQ(run("DLG_MNEMONIC", hook), c.result);
+    if (c.result != IDCANCEL) continue;
+    EXPECT_EQ(focus, c.focus);
+    EXPECT_EQ(sound, c.sound);
+    EXPECT_EQ(save, c.save);
+    EXPECT_STREQ(name, c.name);
+  }
+}
+
 }  // namespace
 }  // namespace kx
