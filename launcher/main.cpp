@@ -43,7 +43,7 @@ int runOnDisplay(const kx::LaunchOptions& options) {
   platform.backend = kx::BackendKind::Sdl;
   platform.width = options.width;
   platform.height = options.height;
-  platform.fullScreen = saver && !window;
+  platform.windowed = window;
   if (std::string reason = kx::startPlatform(platform); !reason.empty()) {
     std::fprintf(stderr,
                  "kalyx: cannot show the %s: %s; try --record FILE.png to record it without a display\n",

@@ -5,6 +5,7 @@
 
 #include "user/desktop.h"
 #include "user/input.h"
+#include "user/native_windows.h"
 #include "user/paint.h"
 #include "user/window.h"
 
@@ -20,7 +21,8 @@ void bringToTop(HWND hwnd) {
   std::vector<HWND> passed(tops.begin(), it);
   std::rotate(tops.begin(), it, it + 1);
   Window* w = findWindow(hwnd);
-  if (!w || !(w->style & WS_VISIBLE)) return;
+  // Native windows keep all their pixels; the window system restacks them.
+  if (!w || !(w->style & WS_VISIBLE) || nativeWindowsShown()) return;
   RECT screen = windowScreenRect(*w);
   for (HWND above : passed) {
     Window* a = findWindow(above);
@@ -63,6 +65,8 @@ void exposeBeneath(const Window& window) {
     InvalidateRect(parent->hwnd(), &screen, TRUE);
     return;
   }
+  // A native window leaves what the window system shows beneath it.
+  if (nativeWindowsShown()) return;
   Desktop::instance().paintBackground(screen);
   for (HWND top : windowManager().topLevels) {
     Window* t = findWindow(top);
@@ -93,6 +97,7 @@ void activateWindow(HWND next) {
   }
   wm.active = next;
   bringToTop(next);
+  activateNativeWindow(next);
   if (!old) SendMessageA(next, WM_ACTIVATEAPP, TRUE, 0);
   SendMessageA(next, WM_NCACTIVATE, TRUE, 0);
   SendMessageA(next, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(old));
@@ -124,6 +129,7 @@ void showWindowNow(HWND hwnd, bool activate) {
   Window* w = findWindow(hwnd);
   if (!w) return;
   w->style |= WS_VISIBLE;
+  if (!w->isChild()) showNativeWindow(hwnd);
   if (activate && !w->isChild()) activateWindow(hwnd);
   if (!findWindow(hwnd)) return;
   invalidateTree(hwnd);
@@ -139,6 +145,7 @@ void hideWindow(HWND hwnd, bool sendShowWindow) {
   Window* w = findWindow(hwnd);
   if (!w) return;
   w->style &= ~WS_VISIBLE;
+  if (!w->isChild()) hideNativeWindow(hwnd);
   exposeBeneath(*w);
   SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, 0);
   WindowManager& wm = windowManager();

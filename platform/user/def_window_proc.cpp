@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "user/activation.h"
+#include "user/native_windows.h"
 #include "user/window.h"
 
 using namespace kx;
@@ -19,18 +20,19 @@ HBRUSH classBrush(const Window& w) {
   return brush;
 }
 
-// The frame and caption of a window that has them (dialogs), drawn on the desktop around the
-// client area.
+// The frame and caption of a window that has them (dialogs), drawn round the client area. The
+// window manager draws the frame of a native window with a caption.
 void paintNonClient(HWND hwnd) {
   Window* w = findWindow(hwnd);
   if (!w || !isShown(*w)) return;
   RECT insets = nonClientInsets(w->style, w->exStyle);
   if (insets.left == 0 && insets.top == 0) return;
-  RECT frame = windowScreenRect(*w);
-  POINT origin = clientOriginOnScreen(*w);
-  RECT client{origin.x, origin.y, origin.x + (w->clientRect.right - w->clientRect.left),
-              origin.y + (w->clientRect.bottom - w->clientRect.top)};
-  HDC hdc = GetDC(nullptr);
+  if (!w->isChild() && nativeWindowsShown() && hasNativeFrame(*w)) return;
+  // Window coordinates: the frame from (0, 0), the client area inside it.
+  RECT frame{0, 0, w->windowRect.right - w->windowRect.left, w->windowRect.bottom - w->windowRect.top};
+  RECT client{insets.left, insets.top, insets.left + (w->clientRect.right - w->clientRect.left),
+              insets.top + (w->clientRect.bottom - w->clientRect.top)};
+  HDC hdc = GetWindowDC(hwnd);
   if (!hdc) return;
   HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
   RECT bands[] = {{frame.left, frame.top, frame.right, client.top},
@@ -52,7 +54,7 @@ void paintNonClient(HWND hwnd) {
     SetTextColor(hdc, oldColour);
     SetBkMode(hdc, oldMode);
   }
-  ReleaseDC(nullptr, hdc);
+  ReleaseDC(hwnd, hdc);
 }
 
 }  // namespace
@@ -85,6 +87,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
       DestroyWindow(hWnd);
       return 0;
+    case WM_SYSCOMMAND:
+      // The close box and the system menu's Close.
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hWnd, WM_CLOSE, 0, 0);
+      return 0;
     case WM_ACTIVATE:
       // An activated window takes the keyboard focus.
       if (LOWORD(wParam) != WA_INACTIVE) setFocusTo(hWnd);
@@ -105,6 +111,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
       auto* text = reinterpret_cast<LPCSTR>(lParam);
       w->text = text ? text : "";
+      if (!w->isChild()) retitleNativeWindow(hWnd);
       if ((w->style & WS_CAPTION) == WS_CAPTION) paintNonClient(hWnd);
       return TRUE;
     }

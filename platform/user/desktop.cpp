@@ -8,6 +8,7 @@
 #include "user/control_state.h"
 #include "user/input.h"
 #include "user/message_queue.h"
+#include "user/native_windows.h"
 #include "user/timer.h"
 #include "user/window.h"
 
@@ -19,7 +20,6 @@ Desktop& Desktop::instance() {
 }
 
 std::string Desktop::start(const PlatformOptions& options) {
-  if (started()) stop();
   std::unique_ptr<Backend> backend;
   switch (options.backend) {
     case BackendKind::Sdl:
@@ -32,14 +32,19 @@ std::string Desktop::start(const PlatformOptions& options) {
       backend = makeHeadlessBackend();
       break;
   }
+  return start(std::move(backend), options);
+}
+
+std::string Desktop::start(std::unique_ptr<Backend> backend, const PlatformOptions& options) {
+  if (started()) stop();
   std::string error = backend->open(options);
   if (!error.empty()) return error;
   m_backend = std::move(backend);
   m_options = options;
-  PixelSurface s = m_backend->surface();
-  m_options.width = s.width;
-  m_options.height = s.height;
-  setScreenSize(SIZE{s.width, s.height});
+  const SIZE screen = m_backend->screenSize();
+  m_options.width = screen.cx;
+  m_options.height = screen.cy;
+  setScreenSize(screen);
   clock().reset(m_backend->virtualTime());
   if (POINT pointer{}; m_backend->initialPointer(pointer)) setCursorPosition(pointer);
   desktopWindow();
@@ -85,8 +90,7 @@ PixelSurface Desktop::surface() {
 }
 
 SIZE Desktop::size() {
-  PixelSurface s = surface();
-  return SIZE{s.width, s.height};
+  return backend().screenSize();
 }
 
 std::vector<RECT> Desktop::monitors() {
@@ -97,6 +101,12 @@ RECT Desktop::primaryMonitor() {
   std::vector<RECT> all = monitors();
   SIZE whole = size();
   return all.empty() ? RECT{0, 0, whole.cx, whole.cy} : all.front();
+}
+
+void Desktop::flush() {
+  if (!m_backend) return;
+  mapPaintedWindows();
+  m_backend->flush();
 }
 
 void Desktop::pixelsChanged(const RECT& rect) {

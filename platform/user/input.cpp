@@ -8,6 +8,7 @@
 #include "user/activation.h"
 #include "user/desktop.h"
 #include "user/message_queue.h"
+#include "user/native_windows.h"
 #include "user/window.h"
 
 namespace kx {
@@ -98,19 +99,25 @@ void deliverMouse(const InputEvent& event) {
     state().buttons &= ~kButtonFlags[index];
     message = kDownMessages[index] + 1;
   }
-  HWND target = windowAtPoint(event.point);
+  // A native window's input is the window system's to place: it comes to the window it arrived
+  // in (to its deepest child there), unless that window is disabled.
+  HWND target = event.window ? windowInNative(event.window, event.point) : windowAtPoint(event.point);
   if (!target) return;
   POINT client = event.point;
   ScreenToClient(target, &client);
   queueInput(target, message, mouseKeyState(), MAKELPARAM(client.x, client.y));
 }
 
-void deliverFocusChange(bool gained) {
-  messageQueue().incoming.push_back([gained] {
+void deliverFocusChange(bool gained, HWND window) {
+  messageQueue().incoming.push_back([gained, window] {
     WindowManager& wm = windowManager();
     if (!gained) {
       if (findWindow(wm.active)) state().lastActive = wm.active;
       activateWindow(nullptr);
+      return;
+    }
+    if (window) {
+      windowFocusGained(window);
       return;
     }
     Window* last = findWindow(state().lastActive);
@@ -144,7 +151,14 @@ void deliverInput(const InputEvent& event) {
       break;
     case InputEvent::Kind::FocusLost:
     case InputEvent::Kind::FocusGained:
-      deliverFocusChange(event.kind == InputEvent::Kind::FocusGained);
+      deliverFocusChange(event.kind == InputEvent::Kind::FocusGained, event.window);
+      break;
+    case InputEvent::Kind::Close:
+      messageQueue().incoming.push_back([window = event.window] { windowCloseRequested(window); });
+      break;
+    case InputEvent::Kind::Placed:
+      messageQueue().incoming.push_back(
+          [window = event.window, rect = event.rect] { windowPlacedBySystem(window, rect); });
       break;
     case InputEvent::Kind::Quit:
       deliverQuit();
@@ -157,7 +171,15 @@ void pumpBackendInput() {
   if (!desktop.started()) return;
   std::vector<InputEvent> events;
   desktop.backend().poll(events);
-  for (const InputEvent& event : events) deliverInput(event);
+  for (size_t i = 0; i < events.size(); ++i) {
+    // The focus going from one of the program's windows to another is no loss to the program: the
+    // window system reports the two together.
+    if (events[i].kind == InputEvent::Kind::FocusLost &&
+        std::any_of(events.begin() + static_cast<std::ptrdiff_t>(i) + 1, events.end(),
+                    [](const InputEvent& e) { return e.kind == InputEvent::Kind::FocusGained; }))
+      continue;
+    deliverInput(events[i]);
+  }
 }
 
 void beforeInputDelivered(const MSG& msg) {
@@ -227,6 +249,12 @@ void mouseMoveIfUnderCursor(HWND shown) {
   std::deque<MSG>& input = messageQueue().input;
   if (!input.empty() && input.back().message == WM_MOUSEMOVE) input.pop_back();
   queueInput(target, WM_MOUSEMOVE, mouseKeyState(), MAKELPARAM(client.x, client.y));
+}
+
+HWND windowInNative(HWND top, POINT point) {
+  Window* t = findWindow(top);
+  if (!t || !isShown(*t) || (t->style & WS_DISABLED)) return nullptr;
+  return deepestAt(top, point);
 }
 
 HWND windowAtPoint(POINT point) {

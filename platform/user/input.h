@@ -22,6 +22,9 @@ void setCursorPosition(POINT point);
 void mouseMoveIfUnderCursor(HWND shown);
 // The deepest enabled, visible window under a desktop point, or null for the bare desktop.
 HWND windowAtPoint(POINT point);
+// The same within one top-level window (its native window had the input), or null when that is
+// hidden or disabled.
+HWND windowInNative(HWND top, POINT point);
 void resetInputState();
 
 }  // namespace kx

@@ -74,7 +74,7 @@ uint64_t timeNow() {
 void waitForMessage(uint64_t lookedAt) {
   Desktop& desktop = Desktop::instance();
   Backend& backend = desktop.backend();
-  backend.flush();
+  desktop.flush();
   Clock& clock = desktop.clock();
   std::optional<uint64_t> due = nextTimerDue(lookedAt);
   if (clock.simulated()) {
@@ -204,7 +204,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
   if (isTimer || msg.message == WM_PAINT) {
     Desktop& desktop = Desktop::instance();
     // A frame is complete: show it now, even if the loop never runs dry.
-    if (desktop.started()) desktop.backend().flush();
+    if (desktop.started()) desktop.flush();
     if (isTimer && desktop.frameObserver) desktop.frameObserver(static_cast<DWORD>(desktop.clock().now()));
   }
   return result;

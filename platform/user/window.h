@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/backend.h"
 #include "kernel/handle_table.h"
 
 namespace kx {
@@ -53,6 +54,11 @@ class Window : public HandleObject {
   bool erasePending = false;
 
   bool destroying = false;
+
+  // A top-level window on a backend of native windows: its window in the window system, made when
+  // it is first shown, and whether it waits to be mapped until it is painted.
+  std::unique_ptr<NativeWindow> native;
+  bool nativeMapPending = false;
 };
 
 // The window behind a handle (the desktop included), or null.
@@ -85,6 +91,9 @@ std::vector<HWND> windowsInPaintOrder();
 
 // The non-client frame of a style: how far the client area lies inside the window rectangle.
 RECT nonClientInsets(DWORD style, DWORD exStyle);
+// Moves and sizes a window (the parent's client coordinates) with the messages MoveWindow sends;
+// `placeNative` is false when the window system itself placed the window there.
+void setWindowRect(HWND hwnd, const RECT& rect, bool repaint, bool placeNative);
 
 std::shared_ptr<WindowClass> findWindowClass(LPCSTR name);
 void clearWindowClasses();

@@ -1,7 +1,8 @@
-// How a window DC reaches the desktop's pixels.
+// How a window DC reaches the pixels that show the window.
 #include "user/window_canvas.h"
 
 #include "user/desktop.h"
+#include "user/native_windows.h"
 #include "user/window.h"
 
 namespace kx {
@@ -22,36 +23,62 @@ std::vector<RECT> coveredParts(HWND root, const RECT& clip) {
   return covered;
 }
 
+RECT clientOnScreen(const Window& w) {
+  POINT origin = clientOriginOnScreen(w);
+  return RECT{origin.x, origin.y, origin.x + (w.clientRect.right - w.clientRect.left),
+              origin.y + (w.clientRect.bottom - w.clientRect.top)};
+}
+
 }  // namespace
 
-bool getWindowCanvas(HWND hwnd, WindowCanvas& canvas) {
+bool getWindowCanvas(HWND hwnd, WindowCanvas& canvas, bool wholeWindow) {
   Desktop& desktop = Desktop::instance();
   desktop.ensureStarted();
   Window* w = findWindow(hwnd);
   if (!w) return false;
-  canvas.surface = desktop.surface();
+  const bool native = nativeWindowsShown();
+  // Where the surface's (0, 0) lies on the screen.
+  POINT surfaceOrigin{0, 0};
+  if (native) {
+    Window* top = findWindow(rootWindow(hwnd));
+    if (hwnd == windowManager().desktop || !top || !top->native) {
+      canvas = WindowCanvas{};
+      return true;
+    }
+    canvas.surface = top->native->surface();
+    RECT shown = nativeRect(*top);
+    surfaceOrigin = POINT{shown.left, shown.top};
+  } else {
+    canvas.surface = desktop.surface();
+  }
   RECT clip{0, 0, canvas.surface.width, canvas.surface.height};
   if (hwnd == windowManager().desktop) {
     canvas.origin = POINT{0, 0};
     canvas.clip = clip;
     return true;
   }
-  canvas.origin = clientOriginOnScreen(*w);
-  // Drawing shows only inside the client area and every parent's; a hidden window shows nothing.
+  // Drawing shows only inside the client area (or the window) and every parent's client area; a
+  // hidden window shows nothing.
+  RECT own = wholeWindow ? windowScreenRect(*w) : clientOnScreen(*w);
+  canvas.origin = POINT{own.left - surfaceOrigin.x, own.top - surfaceOrigin.y};
   for (Window* x = w; x; x = findWindow(x->parent)) {
-    RECT client{0, 0, x->clientRect.right - x->clientRect.left, x->clientRect.bottom - x->clientRect.top};
-    POINT origin = clientOriginOnScreen(*x);
-    OffsetRect(&client, origin.x, origin.y);
-    IntersectRect(&clip, &clip, &client);
+    RECT area = x == w ? own : clientOnScreen(*x);
+    OffsetRect(&area, -surfaceOrigin.x, -surfaceOrigin.y);
+    IntersectRect(&clip, &clip, &area);
   }
   if (!isShown(*w)) SetRectEmpty(&clip);
   canvas.clip = clip;
-  canvas.covered = coveredParts(rootWindow(hwnd), clip);
+  if (!native) canvas.covered = coveredParts(rootWindow(hwnd), clip);
   return true;
 }
 
-void desktopPixelsChanged(const RECT& surfaceRect) {
-  Desktop::instance().pixelsChanged(surfaceRect);
+void windowPixelsChanged(HWND hwnd, const RECT& surfaceRect) {
+  if (!nativeWindowsShown()) {
+    Desktop::instance().pixelsChanged(surfaceRect);
+    return;
+  }
+  Window* top = findWindow(rootWindow(hwnd));
+  if (top && top->native) top->native->pixelsChanged(surfaceRect);
 }
 
 }  // namespace kx

@@ -13,11 +13,11 @@ namespace {
 
 class WindowDc : public DcObject {
  public:
-  explicit WindowDc(HWND hwnd) : m_window(hwnd) {}
+  WindowDc(HWND hwnd, bool wholeWindow) : m_window(hwnd), m_wholeWindow(wholeWindow) {}
   WindowDc(HWND hwnd, const RECT& clientClip) : m_window(hwnd), m_clipped(true), m_clientClip(clientClip) {}
   bool target(DrawTarget& out) override {
     WindowCanvas canvas;
-    if (!getWindowCanvas(m_window, canvas)) return false;
+    if (!getWindowCanvas(m_window, canvas, m_wholeWindow)) return false;
     out.surface = canvas.surface;
     out.origin = canvas.origin;
     out.clip = canvas.clip;
@@ -29,11 +29,12 @@ class WindowDc : public DcObject {
     }
     return true;
   }
-  void changed(const RECT& surfaceRect) override { desktopPixelsChanged(surfaceRect); }
+  void changed(const RECT& surfaceRect) override { windowPixelsChanged(m_window, surfaceRect); }
   HWND window() const override { return m_window; }
 
  private:
   HWND m_window;
+  bool m_wholeWindow = false;
   bool m_clipped = false;
   RECT m_clientClip{};
 };
@@ -44,7 +45,9 @@ class WindowDc : public DcObject {
 
 using namespace kx;
 
-HDC WINAPI GetDC(HWND hWnd) {
+namespace {
+
+HDC windowDc(HWND hWnd, bool wholeWindow) {
   // A null window means the whole screen, as the desktop window sees it.
   HWND window = hWnd ? hWnd : GetDesktopWindow();
   WindowCanvas canvas;
@@ -53,8 +56,14 @@ HDC WINAPI GetDC(HWND hWnd) {
     return nullptr;
   }
   return failSafe<HDC>(nullptr, [&] {
-    return static_cast<HDC>(HandleTable::instance().add(std::make_unique<WindowDc>(window)));
+    return static_cast<HDC>(HandleTable::instance().add(std::make_unique<WindowDc>(window, wholeWindow)));
   });
+}
+
+}  // namespace
+
+HDC WINAPI GetDC(HWND hWnd) {
+  return windowDc(hWnd, false);
 }
 
 HDC kx::getClippedWindowDc(HWND hwnd, const RECT& clientClip) {
@@ -69,7 +78,7 @@ HDC kx::getClippedWindowDc(HWND hwnd, const RECT& clientClip) {
 }
 
 HDC WINAPI GetWindowDC(HWND hWnd) {
-  return GetDC(hWnd);
+  return windowDc(hWnd, true);
 }
 
 int WINAPI ReleaseDC(HWND /*hWnd*/, HDC hDC) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "user/desktop.h"
+#include "user/native_windows.h"
 #include "user/paint.h"
 #include "user/window.h"
 
@@ -53,27 +54,31 @@ BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
   return TRUE;
 }
 
-BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
-  Window* w = checkWindow(hWnd);
-  if (!w || hWnd == windowManager().desktop) return FALSE;
+void kx::setWindowRect(HWND hWnd, const RECT& rect, bool repaint, bool placeNative) {
+  Window* w = findWindow(hWnd);
+  if (!w) return;
   RECT before = w->windowRect;
   RECT beforeClient = w->clientRect;
   SendMessageA(hWnd, WM_WINDOWPOSCHANGING, 0, 0);
   w = findWindow(hWnd);
-  if (!w) return FALSE;
+  if (!w) return;
   bool shown = isShown(*w);
   RECT oldScreen = windowScreenRect(*w);
-  w->windowRect = RECT{X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)};
+  w->windowRect = RECT{rect.left, rect.top, std::max(rect.right, rect.left), std::max(rect.bottom, rect.top)};
   RECT insets = nonClientInsets(w->style, w->exStyle);
   w->clientRect = RECT{w->windowRect.left + insets.left, w->windowRect.top + insets.top,
                        std::max(w->windowRect.left + insets.left, w->windowRect.right - insets.right),
                        std::max(w->windowRect.top + insets.top, w->windowRect.bottom - insets.bottom)};
   RECT client = w->clientRect;
-  if (shown && bRepaint) {
-    // What the window left shows what lies beneath; the window itself repaints whole.
+  const bool resized = client.right - client.left != beforeClient.right - beforeClient.left ||
+                       client.bottom - client.top != beforeClient.bottom - beforeClient.top;
+  if (!w->isChild() && placeNative) placeNativeWindow(hWnd);
+  if (shown && repaint) {
+    // What the window left shows what lies beneath (a native window's, the window system's); the
+    // window itself repaints whole.
     if (Window* parent = findWindow(w->parent)) {
       InvalidateRect(parent->hwnd(), &before, TRUE);
-    } else {
+    } else if (!nativeWindowsShown()) {
       Desktop::instance().paintBackground(oldScreen);
       InvalidateRect(nullptr, nullptr, TRUE);
     }
@@ -83,10 +88,15 @@ BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bR
   if (client.left != beforeClient.left || client.top != beforeClient.top) {
     SendMessageA(hWnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top));
   }
-  if (client.right - client.left != beforeClient.right - beforeClient.left ||
-      client.bottom - client.top != beforeClient.bottom - beforeClient.top) {
+  if (resized) {
     SendMessageA(hWnd, WM_SIZE, SIZE_RESTORED,
                  MAKELPARAM(client.right - client.left, client.bottom - client.top));
   }
+}
+
+BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
+  Window* w = checkWindow(hWnd);
+  if (!w || hWnd == windowManager().desktop) return FALSE;
+  setWindowRect(hWnd, RECT{X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)}, bRepaint != FALSE, true);
   return TRUE;
 }

@@ -59,7 +59,7 @@ TEST_F(RealDisplayTest, SaverFillsTheScreenAndAMouseMovementEndsIt) {
   EXPECT_EQ(saver->wait(5000), 0) << saver->errors();
 }
 
-// The desktop is drawn straight into the window's surface; when the window's size changes SDL
+// The window's pixels are drawn straight into its surface; when the window's size changes SDL
 // drops that surface, and the picture must go on changing all the same.
 TEST_F(RealDisplayTest, TheWindowGoesOnShowingTheConsoleAfterItsSizeChanged) {
   auto saver = startKalyx({"--window", "400x300", "--screens", "1", "--delay", "100000"});
@@ -68,7 +68,7 @@ TEST_F(RealDisplayTest, TheWindowGoesOnShowingTheConsoleAfterItsSizeChanged) {
   ASSERT_TRUE(waitUntil([&] { return somethingDrawn(); })) << saver->errors();
   xdotool("search --name KALYX windowsize --sync 500 400");
   POINT origin{};
-  ASSERT_TRUE(m_server->windowOrigin("KALYX", origin));
+  ASSERT_TRUE(m_server->windowOrigin("KALYX Display", origin));
   auto picture = [&] {
     std::vector<COLORREF> pixels;
     for (int y = 0; y < 300; y += 3) {

@@ -1,5 +1,5 @@
-// Opens the settings dialog from the linked resources in a real SDL window and reports on stdout,
-// one line each, where some of its controls are on the desktop, then "ready", then how the dialog
+// Opens the settings dialog from the linked resources as a real window of the X display and reports
+// on stdout, one line each, where some of its controls are on the screen, then "ready", then how the dialog
 // ended ("result <value>"), so a test can look at the screen and press keys from outside. The
 // dialog ends itself after ten seconds if nothing answers it.
 #include <windows.h>
@@ -55,8 +55,6 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 int main() {
   kx::PlatformOptions options;
   options.backend = kx::BackendKind::Sdl;
-  options.width = 640;
-  options.height = 480;
   std::string error = kx::startPlatform(options);
   if (!error.empty()) {
     std::fprintf(stderr, "sdl_dialog_probe: %s\n", error.c_str());

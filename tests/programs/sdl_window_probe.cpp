@@ -1,4 +1,4 @@
-// Opens a real SDL window with one full-size pop-up and reports, one line each on stdout, the
+// Opens a pop-up as a real window of the X display and reports, one line each on stdout, the
 // input messages it receives, so a test can drive it from outside (xdotool under Xvfb).
 // "ready" once the window is up; it ends after a key and a focus loss, or after ten seconds.
 #include <windows.h>
@@ -48,8 +48,6 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 int main() {
   kx::PlatformOptions options;
   options.backend = kx::BackendKind::Sdl;
-  options.width = 320;
-  options.height = 240;
   std::string error = kx::startPlatform(options);
   if (!error.empty()) {
     std::fprintf(stderr, "sdl_window_probe: %s\n", error.c_str());
@@ -60,8 +58,8 @@ int main() {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   wc.lpszClassName = "KxProbe";
   RegisterClassA(&wc);
-  HWND hwnd = CreateWindowExA(0, "KxProbe", "probe", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr,
-                              nullptr, nullptr);
+  HWND hwnd = CreateWindowExA(0, "KxProbe", "KALYX probe", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240, nullptr,
+                              nullptr, nullptr, nullptr);
   SetTimer(hwnd, 1, 100, nullptr);
   int ticks = 0;
   MSG msg;

@@ -7,12 +7,16 @@ constexpr const char* kPlainClass = "KxTestPlainWindow";
 }
 
 void HeadlessDesktop::SetUp() {
+  startDesktop();
+  m_gdiBefore = countGdiObjects();
+}
+
+void HeadlessDesktop::startDesktop() {
   PlatformOptions options;
   options.width = desktopWidth;
   options.height = desktopHeight;
   std::string error = startPlatform(options);
   ASSERT_EQ(error, "");
-  m_gdiBefore = countGdiObjects();
 }
 
 void HeadlessDesktop::TearDown() {

@@ -24,6 +24,9 @@ class HeadlessDesktop : public ::testing::Test {
 
   void SetUp() override;
   void TearDown() override;
+  // Starts the desktop the test runs on; the headless one of desktopWidth x desktopHeight unless a
+  // fixture starts another.
+  virtual void startDesktop();
 
   // Registers a class for this test only; the brush is the class background (null: none).
   void registerClass(const char* name, WNDPROC proc, HBRUSH background = nullptr, int windowExtra = 0);

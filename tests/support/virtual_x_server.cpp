@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "support/wait_until.h"
+
 namespace kx::test {
 
 VirtualXServer::VirtualXServer(int width, int height) {
@@ -35,6 +37,7 @@ VirtualXServer::VirtualXServer(int width, int height) {
 }
 
 VirtualXServer::~VirtualXServer() {
+  m_windowManager.reset();
   m_server.reset();
   if (!m_directory.empty()) {
     std::error_code ignored;
@@ -42,7 +45,25 @@ VirtualXServer::~VirtualXServer() {
   }
 }
 
+bool VirtualXServer::startWindowManager(const std::string& program) {
+  if (!running()) return false;
+  if (!onPath(program.c_str()) || !onPath("xprop")) {
+    m_whyNot = program + " or xprop is not installed (tools/setup.sh installs them)";
+    return false;
+  }
+  m_windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{program},
+                                                   std::vector<std::string>{"DISPLAY=" + m_display});
+  // A window manager of the desktop standards names its check window on the root once it runs.
+  const bool up =
+      m_windowManager->started() && waitUntil([this] {
+        return outputOf("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+      });
+  if (!up) m_whyNot = program + " did not come up on " + m_display + ": " + m_windowManager->errors();
+  return up;
+}
+
 void VirtualXServer::stop() {
+  m_windowManager.reset();
   m_server.reset();
   m_display.clear();
   m_whyNot = "stopped";

@@ -1,8 +1,8 @@
 // Real windows under a virtual X server, for tests that open an SDL window in a helper program and
-// drive it from outside with xdotool, as a user would.
+// drive it from outside with xdotool, as a user would, with or without a window manager.
 //
 //   kx::test::VirtualXServer server(640, 480);
-//   if (!server.running()) GTEST_SKIP() << server.whyNotRunning();
+//   if (!server.running() || !server.startWindowManager("openbox")) GTEST_SKIP() << server.whyNotRunning();
 //   kx::test::ChildProcess probe({path}, {"DISPLAY=" + server.display()});
 //   server.run("xdotool key Escape");
 #pragma once
@@ -30,6 +30,11 @@ class VirtualXServer {
   // ":<number>", for DISPLAY.
   const std::string& display() const { return m_display; }
 
+  // Starts a window manager that announces itself as the desktop's standards ask (openbox) and
+  // waits until it manages windows. False when it is not installed or does not come up; then
+  // whyNotRunning() says why, for GTEST_SKIP.
+  bool startWindowManager(const std::string& program);
+
   // Ends the server, as when the session under the programs on it ends; the display is gone.
   void stop();
 
@@ -51,6 +56,7 @@ class VirtualXServer {
   std::string m_display;
   std::string m_whyNot;
   std::unique_ptr<ChildProcess> m_server;
+  std::unique_ptr<ChildProcess> m_windowManager;
 };
 
 }  // namespace kx::test

@@ -1,8 +1,8 @@
-// The SDL backend: the desktop in a real window (or covering every display), on the real clock.
-// It presents through the window's own surface rather than a renderer, which on machines without
-// a GPU driver would load a software OpenGL stack of a hundred megabytes; only the rectangles that
-// changed are sent, and where the window surface has the desktop's layout the desktop is drawn
-// straight into it.
+// The SDL backend: every top-level window a window of the desktop's window system, on the real
+// clock. The screen is the real one (every display), or with `windowed` a screen of the size asked
+// for, shown as a framed window of the desktop. Windows present through their window surfaces
+// rather than a renderer, which on machines without a GPU driver would load a software OpenGL
+// stack of a hundred megabytes.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "backends/backend.h"
-#include "backends/sdl/sdl_video.h"
-#include "backends/damage_list.h"
 #include "backends/monitor_layout.h"
+#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/sdl_window.h"
+#include "backends/sdl/sdl_x11_frame.h"
 
 namespace kx {
 
 namespace {
-
 UINT virtualKeyOf(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<UINT>('A' + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<UINT>('0' + (key - SDLK_0));
@@ -66,8 +66,6 @@ std::string noDisplayReason() {
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
-    if (m_source) SDL_FreeSurface(m_source);
-    if (m_window) SDL_DestroyWindow(m_window);
     if (m_initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
@@ -75,96 +73,74 @@ class SdlBackend : public Backend {
     if (std::string reason = noDisplayReason(); !reason.empty()) return reason;
     if (std::string reason = openVisibleVideo(); !reason.empty()) return reason;
     m_initialised = true;
-    int width = options.width, height = options.height;
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    // Hidden until the first frame is presented: a copy that ends before it shows anything (a
-    // second copy, turned away by WinMain) never flashes a window.
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (options.fullScreen) {
-      std::vector<RECT> displays;
-      for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect b;
-        if (SDL_GetDisplayBounds(i, &b) == 0) displays.push_back(RECT{b.x, b.y, b.x + b.w, b.y + b.h});
-      }
-      const MonitorLayout layout = layOutMonitors(displays);
-      if (layout.monitors.empty()) return std::string("cannot read the displays' sizes: ") + SDL_GetError();
-      width = layout.desktop.cx;
-      height = layout.desktop.cy;
-      m_monitors = layout.monitors;
-      // One display: the window manager's own full screen. Several: one borderless window over
-      // their union, as full screen covers a single display only.
-      if (layout.monitors.size() == 1) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-      } else {
-        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
-        x = displays.front().left - layout.monitors.front().left;
-        y = displays.front().top - layout.monitors.front().top;
-      }
-    }
-    if (width <= 0 || height <= 0) return "the desktop size is out of range";
-    // Left to itself SDL backs the window surface with an accelerated renderer, which is the very
+    // Each window is closed on its own, as Windows closes it; the program ends when it decides to.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Left to itself SDL backs window surfaces with an accelerated renderer, which is the very
     // OpenGL stack this backend avoids; the display's own framebuffer (shared memory on X11) is
     // lighter. An environment setting still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    m_window = SDL_CreateWindow("KALYX", x, y, width, height, flags);
-    if (!m_window) return std::string("cannot create a window: ") + SDL_GetError();
-    m_width = width;
-    m_height = height;
-    m_pixels.assign(static_cast<size_t>(width) * height, 0);
-    if (!wrapOwnPixels()) return std::string("cannot wrap the desktop's pixels: ") + SDL_GetError();
-    m_damage.add(RECT{0, 0, width, height});
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect b;
+      if (SDL_GetDisplayBounds(i, &b) == 0) m_displays.push_back(RECT{b.x, b.y, b.x + b.w, b.y + b.h});
+    }
+    if (m_displays.empty()) return std::string("cannot read the displays' sizes: ") + SDL_GetError();
+    if (options.windowed) {
+      if (options.width <= 0 || options.height <= 0) return "the window size is out of range";
+      // A screen of its own in the middle of the primary display.
+      const RECT& primary = m_displays.front();
+      m_origin = POINT{primary.left + (primary.right - primary.left - options.width) / 2,
+                       primary.top + (primary.bottom - primary.top - options.height) / 2};
+      m_screen = SIZE{options.width, options.height};
+      m_monitors = {RECT{0, 0, options.width, options.height}};
+      m_windowed = true;
+      return {};
+    }
+    const MonitorLayout layout = layOutMonitors(m_displays);
+    m_screen = layout.desktop;
+    m_monitors = layout.monitors;
+    const RECT& first = m_displays.front();
+    m_origin = POINT{first.left - layout.monitors.front().left, first.top - layout.monitors.front().top};
     return {};
   }
 
-  PixelSurface surface() override {
-    if (m_direct) return {m_direct, m_width, m_height, m_directStride};
-    return {m_pixels.data(), m_width, m_height, m_width};
-  }
+  SIZE screenSize() override { return m_screen; }
+  std::vector<RECT> monitors() override { return m_monitors; }
+  PixelSurface surface() override { return {}; }
+  void pixelsChanged(const RECT&) override {}
+  bool nativeWindows() const override { return true; }
 
-  void pixelsChanged(const RECT& rect) override {
-    m_damage.add(RECT{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0),
-                      std::min<LONG>(rect.right, m_width), std::min<LONG>(rect.bottom, m_height)});
+  std::unique_ptr<NativeWindow> createWindow(const NativeWindowSpec& spec) override {
+    const RECT& r = spec.rect;
+    // In a windowed screen the window that fills the screen is the one the desktop shows framed.
+    const bool framed = spec.framed || (m_windowed && r.left <= 0 && r.top <= 0 && r.right >= m_screen.cx &&
+                                        r.bottom >= m_screen.cy);
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (!framed) flags |= SDL_WINDOW_BORDERLESS | fullScreenFlags(r);
+    // A framed window asks for its frame where Win32 has its whole window: the window manager puts
+    // the frame's corner there and the pixels inside it, and says where they went.
+    const POINT at = framed && spec.framed ? spec.frameAt : POINT{r.left, r.top};
+    if (spec.dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+    SDL_Window* window =
+        SDL_CreateWindow(spec.title.c_str(), m_origin.x + at.x, m_origin.y + at.y,
+                         std::max<LONG>(r.right - r.left, 1), std::max<LONG>(r.bottom - r.top, 1), flags);
+    if (spec.dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
+    if (!window) return nullptr;
+    if (framed) offerOnlyMoveAndClose(window);
+    if (auto* owner = static_cast<SdlWindow*>(spec.owner)) SDL_SetWindowModalFor(window, owner->sdl());
+    const RECT placed{at.x, at.y, at.x + (r.right - r.left), at.y + (r.bottom - r.top)};
+    auto native = std::make_unique<SdlWindow>(window, spec.window, placed, m_origin, m_windows);
+    // Where SDL put the pixels is where the window manager must think they are.
+    if (!samePlace(placed, r)) m_windows.placed.push_back(native.get());
+    return native;
   }
 
   void flush() override {
-    if (m_damage.rects().empty()) return;
-    if (!m_shown) {
-      SDL_ShowWindow(m_window);
-      m_shown = true;
-      moveIntoWindowSurface();
-    }
-    if (m_direct) {
-      std::vector<SDL_Rect> areas;
-      for (const RECT& r : m_damage.rects())
-        areas.push_back(SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
-      if (SDL_UpdateWindowSurfaceRects(m_window, areas.data(), static_cast<int>(areas.size())) == 0) {
-        m_damage.clear();
-        return;
-      }
-      // The window's size changed and SDL wants a new surface: the desktop moves back to pixels of
-      // its own before that surface is asked for, since asking frees the one drawn in.
-      if (!moveOutOfWindowSurface()) return;
-      m_damage.add(RECT{0, 0, m_width, m_height});
-    }
-    // The window surface is the window manager's: it may be replaced after a size change, so it
-    // is asked for at each present.
-    SDL_Surface* target = SDL_GetWindowSurface(m_window);
-    if (target != nullptr) {
-      std::vector<SDL_Rect> areas;
-      for (const RECT& r : m_damage.rects()) {
-        SDL_Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-        SDL_Rect to = area;
-        SDL_BlitSurface(m_source, &area, target, &to);
-        areas.push_back(area);
-      }
-      SDL_UpdateWindowSurfaceRects(m_window, areas.data(), static_cast<int>(areas.size()));
-    }
-    m_damage.clear();
+    for (SdlWindow* window : m_windows.all) window->present();
   }
 
-  std::vector<RECT> monitors() override { return m_monitors.empty() ? Backend::monitors() : m_monitors; }
-
   void poll(std::vector<InputEvent>& events) override {
+    for (SdlWindow* window : m_windows.placed) events.push_back(placedEvent(*window));
+    m_windows.placed.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, events);
   }
@@ -182,17 +158,49 @@ class SdlBackend : public Backend {
   void showCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
   bool initialPointer(POINT& point) override {
-    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    int x = 0, y = 0;
     SDL_PumpEvents();
-    SDL_GetGlobalMouseState(&globalX, &globalY);
-    SDL_GetWindowPosition(m_window, &windowX, &windowY);
-    point = POINT{globalX - windowX, globalY - windowY};
+    SDL_GetGlobalMouseState(&x, &y);
+    point = POINT{x - m_origin.x, y - m_origin.y};
     return true;
   }
 
-  void moveCursor(POINT point) override { SDL_WarpMouseInWindow(m_window, point.x, point.y); }
+  void moveCursor(POINT point) override { SDL_WarpMouseGlobal(m_origin.x + point.x, m_origin.y + point.y); }
 
  private:
+  static bool samePlace(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  }
+
+  // A window without a frame over exactly one display is that display's full-screen window; one
+  // over several covers them above everything else, as full screen covers a single display only.
+  Uint32 fullScreenFlags(const RECT& r) const {
+    if (m_windowed) return 0;
+    int covered = 0;
+    bool exact = false;
+    for (const RECT& d : m_displays) {
+      const RECT m{d.left - m_origin.x, d.top - m_origin.y, d.right - m_origin.x, d.bottom - m_origin.y};
+      if (r.left <= m.left && r.top <= m.top && r.right >= m.right && r.bottom >= m.bottom) ++covered;
+      exact = exact || samePlace(r, m);
+    }
+    if (covered == 1 && exact) return SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return covered > 1 ? SDL_WINDOW_ALWAYS_ON_TOP : 0;
+  }
+
+  InputEvent placedEvent(const SdlWindow& window) const {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Placed;
+    event.window = window.hwnd();
+    event.rect = window.rect();
+    return event;
+  }
+
+  POINT onScreen(SDL_Window* sdl, int x, int y) const {
+    SdlWindow* window = SdlWindow::of(sdl);
+    if (!window) return POINT{x, y};
+    return POINT{window->rect().left + x, window->rect().top + y};
+  }
+
   void translate(const SDL_Event& e, std::vector<InputEvent>& events) {
     InputEvent event;
     switch (e.type) {
@@ -201,27 +209,23 @@ class SdlBackend : public Backend {
         event.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.virtualKey = virtualKeyOf(e.key.keysym.sym);
         event.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        event.window = hwndOf(e.key.windowID);
         break;
       case SDL_MOUSEMOTION:
         event.kind = InputEvent::Kind::MouseMove;
-        event.point = POINT{e.motion.x, e.motion.y};
+        event.point = onScreen(SDL_GetWindowFromID(e.motion.windowID), e.motion.x, e.motion.y);
+        event.window = hwndOf(e.motion.windowID);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         event.kind =
             e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
         event.button = buttonOf(e.button.button);
-        event.point = POINT{e.button.x, e.button.y};
+        event.point = onScreen(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y);
+        event.window = hwndOf(e.button.windowID);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          event.kind = InputEvent::Kind::FocusLost;
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          event.kind = InputEvent::Kind::FocusGained;
-        } else {
-          if (e.window.event == SDL_WINDOWEVENT_EXPOSED) pixelsChanged(RECT{0, 0, m_width, m_height});
-          return;
-        }
+        if (!translateWindowEvent(e.window, event)) return;
         break;
       case SDL_QUIT:
         event.kind = InputEvent::Kind::Quit;
@@ -232,57 +236,54 @@ class SdlBackend : public Backend {
     events.push_back(event);
   }
 
-  // Once the window is shown (showing it full screen renews its surface), the desktop moves into
-  // the window surface when that has the desktop's size and pixel layout: a second copy of the
-  // whole desktop (8 MB at 1920 x 1080) and the copying between them are spared. The desktop's
-  // pixels are only ever moved between messages, when no device context points into them.
-  void moveIntoWindowSurface() {
-    SDL_Surface* target = SDL_GetWindowSurface(m_window);
-    if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888 || target->w != m_width ||
-        target->h != m_height || target->pitch % 4 != 0)
-      return;
-    auto* pixels = static_cast<uint32_t*>(target->pixels);
-    const int stride = target->pitch / 4;
-    copyRows(m_pixels.data(), m_width, pixels, stride);
-    m_direct = pixels;
-    m_directStride = stride;
-    SDL_FreeSurface(m_source);
-    m_source = nullptr;
-    std::vector<uint32_t>().swap(m_pixels);
-    m_damage.add(RECT{0, 0, m_width, m_height});
+  bool translateWindowEvent(const SDL_WindowEvent& e, InputEvent& event) {
+    SdlWindow* window = SdlWindow::of(SDL_GetWindowFromID(e.windowID));
+    if (!window) return false;
+    event.window = window->hwnd();
+    switch (e.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        event.kind = InputEvent::Kind::FocusLost;
+        return true;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        event.kind = InputEvent::Kind::FocusGained;
+        return true;
+      case SDL_WINDOWEVENT_CLOSE:
+        event.kind = InputEvent::Kind::Close;
+        return true;
+      case SDL_WINDOWEVENT_EXPOSED:
+        window->exposed();
+        return false;
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        RECT r = window->rect();
+        if (e.event == SDL_WINDOWEVENT_MOVED) {
+          r = RECT{e.data1 - m_origin.x, e.data2 - m_origin.y, e.data1 - m_origin.x + (r.right - r.left),
+                   e.data2 - m_origin.y + (r.bottom - r.top)};
+        } else {
+          r.right = r.left + e.data1;
+          r.bottom = r.top + e.data2;
+        }
+        if (!window->placedAt(r)) return false;
+        event = placedEvent(*window);
+        return true;
+      }
+      default:
+        return false;
+    }
   }
 
-  bool moveOutOfWindowSurface() {
-    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
-    copyRows(m_direct, m_directStride, m_pixels.data(), m_width);
-    m_direct = nullptr;
-    return wrapOwnPixels();
-  }
-
-  // The desktop's own pixels as a surface SDL can copy from.
-  bool wrapOwnPixels() {
-    m_source = SDL_CreateRGBSurfaceWithFormatFrom(m_pixels.data(), m_width, m_height, 32, m_width * 4,
-                                                  SDL_PIXELFORMAT_RGB888);
-    return m_source != nullptr;
-  }
-
-  // The whole desktop from one pixel layout to another, `stride` pixels a row.
-  void copyRows(const uint32_t* from, int fromStride, uint32_t* to, int toStride) const {
-    for (int y = 0; y < m_height; ++y)
-      std::copy_n(from + size_t(y) * fromStride, m_width, to + size_t(y) * toStride);
+  HWND hwndOf(Uint32 windowId) const {
+    SdlWindow* window = SdlWindow::of(SDL_GetWindowFromID(windowId));
+    return window ? window->hwnd() : nullptr;
   }
 
   bool m_initialised = false;
-  bool m_shown = false;
-  uint32_t* m_direct = nullptr;  // the window surface's pixels, once the desktop is drawn there
-  int m_directStride = 0;
-  SDL_Window* m_window = nullptr;
-  SDL_Surface* m_source = nullptr;  // over m_pixels
-  std::vector<uint32_t> m_pixels;
-  int m_width = 0;
-  int m_height = 0;
-  DamageList m_damage;
-  std::vector<RECT> m_monitors;
+  bool m_windowed = false;
+  POINT m_origin{};  // where the screen's (0, 0) lies in SDL's coordinates
+  SIZE m_screen{};
+  std::vector<RECT> m_displays;  // SDL's coordinates, the primary first
+  std::vector<RECT> m_monitors;  // screen coordinates
+  SdlWindowList m_windows;
 };
 
 }  // namespace

@@ -13,15 +13,17 @@ namespace kx {
 
 enum class BackendKind {
   Headless,  // an off-screen desktop on a virtual clock; nothing is shown
-  Sdl,       // a real window (or a full-screen desktop) on the real clock
+  Sdl,       // the real screen, each top-level window a window of the desktop, on the real clock
   XWindow,   // an X window made by someone else (or the root window), at its size, real clock
 };
 
 struct PlatformOptions {
   BackendKind backend = BackendKind::Headless;
-  int width = 1024;  // the desktop's size; with fullScreen the display's size wins
+  int width = 1024;  // the desktop's size (headless, or SDL with `windowed`)
   int height = 768;
-  bool fullScreen = false;    // SDL only: the desktop covers the whole display
+  // SDL only: the screen is width x height, shown as one framed window of the desktop (the saver
+  // in a window); otherwise the screen is the real one, every display.
+  bool windowed = false;
   unsigned long xWindow = 0;  // XWindow only: the window drawn in; 0 for the root window
   // Headless only: displays side by side (the first primary), in any common coordinates; the
   // desktop is then their union. Empty: one display of width x height.

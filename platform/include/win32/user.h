@@ -180,6 +180,7 @@ typedef struct tagPAINTSTRUCT {
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define SC_CLOSE 0xF060  // WM_SYSCOMMAND: the system menu's Close, or the caption's close box
 #define WM_TIMER 0x0113
 #define WM_VSCROLL 0x0115
 #define WM_CTLCOLORMSGBOX 0x0132

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_native_backend.h"
 #include "support/headless_desktop.h"
 #include "test_dialog_resources.h"
 #include "user/dialog_manager.h"
@@ -308,6 +309,30 @@ TEST_F(DialogTest, MnemonicsPressButtonsAndLabelsMoveTheFocusOn) {
     EXPECT_EQ(save, c.save);
     EXPECT_STREQ(name, c.name);
   }
+}
+
+// On a desktop of native windows, the close button of the dialog's frame cancels it.
+class NativeDialogTest : public DialogTest {
+ protected:
+  void startDesktop() override { backend = test::startFakeNativeDesktop(); }
+  test::FakeNativeBackend* backend = nullptr;
+};
+
+TEST_F(NativeDialogTest, TheFramesCloseButtonCancels) {
+  bool framed = false;
+  auto hook = [&](DialogDriver& d) {
+    d.then([&](HWND dialog) {
+      test::FakeNativeWindow* native = backend->windowOf(dialog);
+      framed = native && native->spec.framed && native->spec.dialog;
+      InputEvent close;
+      close.kind = InputEvent::Kind::Close;
+      close.window = dialog;
+      backend->queue(close);
+    });
+  };
+  EXPECT_EQ(run("DLG_PLAIN", hook), IDCANCEL);
+  EXPECT_TRUE(framed);
+  EXPECT_EQ(m_log.commands, (std::vector<int>{IDCANCEL}));
 }
 
 }  // namespace

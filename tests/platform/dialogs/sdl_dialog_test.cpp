@@ -1,5 +1,5 @@
-// A dialog in a real window under a virtual X server: the probe program opens the settings dialog
-// in an SDL window and says where its controls are; the test looks at the X server's screen and
+// A dialog as a real window of a virtual X server: the probe program opens the settings dialog and
+// says where its controls are on the screen; the test looks at the X server's screen and
 // answers the dialog with a real Escape key press.
 #include <gtest/gtest.h>
 
@@ -38,9 +38,8 @@ TEST(SdlDialogTest, ShowsItsControlsAndEscapeCancelsIt) {
   std::map<std::string, RECT> rects;
   ASSERT_TRUE(readControlRects(probe, rects));
   for (const char* name : {"dialog", "ok", "edit", "check"}) ASSERT_TRUE(rects.count(name)) << name;
-  POINT origin{};
-  ASSERT_TRUE(server.windowOrigin("KALYX", origin));
-  auto screen = [&](LONG x, LONG y) { return server.pixel(origin.x + x, origin.y + y); };
+  // The dialog is a window of the X server, placed in screen coordinates as Win32 reports them.
+  auto screen = [&](LONG x, LONG y) { return server.pixel(x, y); };
 
   const RECT ok = rects["ok"], edit = rects["edit"], check = rects["check"];
   const LONG okMiddleY = (ok.top + ok.bottom) / 2;
