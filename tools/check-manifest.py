@@ -11,6 +11,16 @@ ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
 COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
 SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+# Version 6 of the common controls draws the dialogs in the system's visual style. Windows refuses
+# to start a program whose dependency it cannot resolve, so every attribute is as it must be.
+COMMON_CONTROLS_6 = {
+    "type": "win32",
+    "name": "Microsoft.Windows.Common-Controls",
+    "version": "6.0.0.0",
+    "processorArchitecture": "*",
+    "publicKeyToken": "6595b64144ccf1df",
+    "language": "*",
+}
 SYSTEMS = {
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7",
     "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "Windows 8",
@@ -47,6 +57,10 @@ def problems_of(manifest):
             found.append(f"no supportedOS entry for {name}")
     for guid in sorted(ids - SYSTEMS.keys()):
         found.append(f"a supportedOS entry {guid} for no system the program is made for")
+
+    controls = [identity.attrib for identity in root.findall(
+        f"{ASM1}dependency/{ASM1}dependentAssembly/{ASM1}assemblyIdentity")]
+    expect("the list of dependencies", controls, [COMMON_CONTROLS_6])
 
     settings = f"{ASM3}application/{ASM3}windowsSettings/"
     aware = text_of(root.find(settings + SETTINGS_2005 + "dpiAware"))
