@@ -67,12 +67,15 @@ void CSubShields::DeleteLayers() {
   hbmLayerA = hbmLayerB = nullptr;
 }
 
+// The rhythm runs on whether or not this panel has a window; a panel whose window could not be made
+// has nothing to paint on, and the context of a null window would be the whole screen's.
 int CSubShields::Animate(int /*step*/) {
   if (!bRepaintDue) {
     bRepaintDue = true;
     return 0;
   }
   bRepaintDue = false;
+  if (!hwnd) return 0;
   HDC hdc = GetDC(hwnd);
   Paint(hwnd, hdc);
   ReleaseDC(hwnd, hdc);
@@ -151,8 +154,8 @@ void CSubShields::StepScans() {
 int CSubShields::BuildShipLayers(HWND hwnd, HDC hdc) {
   if (hdcLayerA) return 0;
   if (!ship) return -1;
-  RECT rc;
-  GetClientRect(hwnd, &rc);
+  RECT rc{0, 0, 0, 0};
+  if (!GetClientRect(hwnd, &rc)) return -1;
   const int cw = rc.right - rc.left;
   const int ch = rc.bottom - rc.top;
   HDC dcA = CreateCompatibleDC(hdc);
@@ -186,9 +189,10 @@ int CSubShields::BuildShipLayers(HWND hwnd, HDC hdc) {
 }
 
 int CSubShields::Paint(HWND hwnd, HDC hdcGiven) {
+  // Without a window there is no client area to compose, and nothing steps.
+  RECT rc{0, 0, 0, 0};
+  if (!hwnd || !GetClientRect(hwnd, &rc)) return -1;
   CGfxDc hdc(hwnd, hdcGiven);
-  RECT rc;
-  GetClientRect(hwnd, &rc);
   const int cw = rc.right - rc.left;
   const int ch = rc.bottom - rc.top;
   const CGfxClr* white = app->Clr(ColorSlot::White);

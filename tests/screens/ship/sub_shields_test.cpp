@@ -235,6 +235,9 @@ TEST_F(ShieldsPanel, RepaintsOnEverySecondAnimateAcrossRebuilds) {
   for (const auto& steps : {std::vector<int>(std::begin(stepsFirst), std::end(stepsFirst)),
                             std::vector<int>(std::begin(stepsSecond), std::end(stepsSecond))}) {
     CountingShields counting(app.get());
+    counting.RegisterClass();
+    counting.SetRect(RECT{0, 0, 64, 48});
+    ASSERT_EQ(counting.Create(0, 0), 0);
     for (int step : steps) {
       const int before = counting.paints;
       counting.Animate(step);
@@ -243,6 +246,34 @@ TEST_F(ShieldsPanel, RepaintsOnEverySecondAnimateAcrossRebuilds) {
     }
   }
   EXPECT_EQ(paintedAt, (std::vector<int>{2, 4, 6, 8}));
+}
+
+// A panel whose window could not be made keeps the rhythm but draws nowhere: not through the
+// whole screen's context, not from a client rectangle it never read, and its rings stay put.
+TEST_F(ShieldsPanel, WithoutAWindowNothingIsDrawnAndNothingSteps) {
+  CSubShields::bRepaintDue = false;
+  HDC screen = GetDC(hwndMain);
+  const RECT all{0, 0, desktopWidth, desktopHeight};
+  HBRUSH grey = CreateSolidBrush(RGB(90, 90, 90));
+  FillRect(screen, &all, grey);
+  DeleteObject(grey);
+  ReleaseDC(hwndMain, screen);
+
+  CountingShields counting(app.get());
+  for (int step : {1, 2, 1, 2}) EXPECT_EQ(counting.Animate(step), 0);
+  EXPECT_EQ(counting.paints, 0) << "a repaint without a window";
+  EXPECT_FALSE(CSubShields::bRepaintDue) << "two repaints were due, as with a window";
+
+  CSubShields windowless(app.get());
+  EXPECT_EQ(windowless.Paint(nullptr, nullptr), -1);
+  HDC mem = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(windowless.Paint(nullptr, mem), -1);
+  DeleteDC(mem);
+  EXPECT_EQ(windowless.angleV, 0);
+  EXPECT_EQ(windowless.angleH, 0);
+  Pump();
+  for (int y = 0; y < desktopHeight; y += 37)
+    for (int x = 0; x < desktopWidth; x += 37) ASSERT_EQ(At(x, y), RGB(90, 90, 90)) << x << "," << y;
 }
 
 }  // namespace
