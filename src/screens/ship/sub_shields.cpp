@@ -16,6 +16,23 @@ constexpr int kRingPen = 2;
 constexpr int kScanStepX = 20;
 constexpr int kScanStepY = 15;
 constexpr double kFlatRing = 0.01;  // below this |cos| a ring would vanish; it stays 4 px thick
+// The ship is 0.372 of its frame's width high, the shield 1.6 times the ship and the area the scan
+// lines sweep 1.1 times the shield: 0.655 of the frame's width from top to bottom.
+constexpr double kScanHeightOfFrameWidth = 0.655;
+
+// The ship's frame keeps a tenth of the panel's width free on either side. On a panel wider than
+// 4:3 that would make the figure taller than the panel, so there the frame narrows, about the
+// same middle, until the swept area fits the panel's height.
+RECT ShipFrame(const RECT& client) {
+  RECT frame = client;
+  InflateRect(&frame, GfxFrac(client.right - client.left, -0.1), 0);
+  const int height = client.bottom - client.top;
+  const int width = frame.right - frame.left;
+  if (width * static_cast<long double>(kScanHeightOfFrameWidth) <= height) return frame;
+  const int fitted = static_cast<int>(height / static_cast<long double>(kScanHeightOfFrameWidth));
+  InflateRect(&frame, -((width - fitted) / 2), 0);
+  return frame;
+}
 
 void FillWith(HDC hdc, const RECT& rc, const CGfxClr* clr) {
   HBRUSH brush = clr ? clr->MakeBrush() : nullptr;
@@ -86,9 +103,7 @@ int CSubShields::SetUp() {
   CSubDisp::SetUp();
   GetClientRect(hwnd, &rcClient);
   if (ship) {
-    RECT frame = rcClient;
-    InflateRect(&frame, GfxFrac(rcClient.right - rcClient.left, -0.1), 0);
-    ship->LayOut(frame);
+    ship->LayOut(ShipFrame(rcClient));
     ship->SetColor(app->Clr(ColorSlot::Cyan), app->Clr(ColorSlot::Black));
     rcShield = *ship->GetRect();
     const int w = rcShield.right - rcShield.left;

@@ -214,6 +214,71 @@ TEST_F(ShieldsPanel, WithoutAShipThePanelIsBlack) {
   }
 }
 
+// On screens wider than 4:3 the panel is too low for a figure as wide as the panel allows: the
+// figure narrows until the shield and its scan area fit the height. The shield's outline and the
+// vertical ring must show their top and bottom pixels inside the panel, with black beyond them.
+struct ScreenSize {
+  int width, height;
+};
+
+class ShieldsOnWideScreens : public ShieldsPanel, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    desktopWidth = GetParam().width;
+    desktopHeight = GetParam().height;
+    ShieldsPanel::SetUp();
+  }
+};
+
+TEST_P(ShieldsOnWideScreens, ShieldKeepsItsExtremePixelsInsideThePanel) {
+  PaintAt(std::numbers::pi / 3, std::numbers::pi / 2);
+  RECT client;
+  GetClientRect(panel->hwnd, &client);
+  const RECT& s = panel->rcShield;
+  const RECT& q = panel->rcScan;
+  ASSERT_GE(q.top, client.top);
+  ASSERT_LE(q.bottom, client.bottom);
+  ASSERT_GE(q.left, client.left);
+  ASSERT_LE(q.right, client.right);
+  const int cx = panel->shieldX, cy = panel->shieldY;
+  // The outline's top and bottom rows at the middle, its leftmost and rightmost columns.
+  EXPECT_EQ(Panel(cx, s.top), kWhite);
+  EXPECT_EQ(Panel(cx, s.bottom - 1), kWhite);
+  EXPECT_EQ(Panel(s.left, cy), kWhite);
+  EXPECT_EQ(Panel(s.right - 1, cy), kWhite);
+  // Beyond them, as far as the panel reaches, black (the scan lines are parked further out).
+  for (int d = 2; d <= 4; ++d) {
+    if (s.top - d > q.top) {
+      EXPECT_EQ(Panel(cx, s.top - d), kBlack) << d;
+    }
+    if (s.bottom - 1 + d < q.bottom) {
+      EXPECT_EQ(Panel(cx, s.bottom - 1 + d), kBlack) << d;
+    }
+    if (s.left - d > q.left) {
+      EXPECT_EQ(Panel(s.left - d, cy), kBlack) << d;
+    }
+    if (s.right - 1 + d < q.right) {
+      EXPECT_EQ(Panel(s.right - 1 + d, cy), kBlack) << d;
+    }
+  }
+  // The vertical ring, a third of a turn on, runs from the shield's top to its bottom too.
+  const int ringX = (panel->rcRingV.left + panel->rcRingV.right) / 2;
+  EXPECT_EQ(Panel(ringX, s.top), kWhite);
+  EXPECT_EQ(Panel(ringX, s.bottom - 1), kWhite);
+  // The figure keeps the ship's proportions and stays in the middle of the panel.
+  const RECT ship = *panel->ship->GetRect();
+  EXPECT_NEAR((ship.left + ship.right) / 2, client.right / 2, 2);
+  EXPECT_NEAR(ship.bottom - ship.top, GfxFrac(ship.right - ship.left, 0.372), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShieldsOnWideScreens,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720},
+                                           ScreenSize{1920, 1080}, ScreenSize{2560, 1080},
+                                           ScreenSize{3840, 2160}, ScreenSize{152, 112}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 // Counts the repaints that Animate asks for.
 class CountingShields : public CSubShields {
  public:
