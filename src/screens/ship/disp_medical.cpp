@@ -1,5 +1,6 @@
 #include "screens/ship/disp_medical.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/kalyx.h"
@@ -53,10 +54,25 @@ constexpr int kCap = 10;
 constexpr int kBendHeight = 35;
 constexpr int kBarInset = 40;
 constexpr int kPanelGap = 10;  // between the molecule panel and the scan field
+// From this field height down the bracket's pieces shrink with the field: in a preview-sized field
+// the full-size pieces would leave almost nothing of it black.
+constexpr int kFullBracketField = 160;
+
+// The still helix's atoms are 7 % of the field's width across their radius, but never more than
+// 7.5 % of its height: the band above the field, which hides the top atom, is only about that
+// high, and a wide field's atom would poke out above it into the bar.
+constexpr double kAtomOfFieldWidth = 0.07;
+constexpr double kAtomOfFieldHeight = 0.075;
 
 // base + size x frac, in extended precision, truncated toward zero.
 int Offset(int base, int size, double frac) {
   return static_cast<int>(base + static_cast<long double>(size) * static_cast<long double>(frac));
+}
+
+// A bracket piece of full size, scaled down with a scan field lower than kFullBracketField.
+int BracketPiece(int full, int fieldHeight) {
+  if (fieldHeight >= kFullBracketField) return full;
+  return std::max(1, full * std::max(fieldHeight, 0) / kFullBracketField);
 }
 
 }  // namespace
@@ -93,17 +109,23 @@ void CDispMedical::LayOutBracket() {
   rcScan = RECT{Offset(l.left, w, 0.6), Offset(l.top, h, 0.05), Offset(l.right, w, -0.02),
                 Offset(l.bottom, h, -0.3)};
   const RECT& f = rcScan;
-  bracketCapUpper.SetRect(RECT{f.right - kCap, f.top, f.right, f.top + kCap});
-  bracketBendUpper.SetRect(RECT{f.left, f.top, f.right - kCap, f.top + kBendHeight}, kBracketArms);
-  bracketCapLower.SetRect(RECT{f.right - kCap, f.bottom - kCap, f.right, f.bottom});
-  bracketBendLower.SetRect(RECT{f.left, f.bottom - kBendHeight, f.right - kCap, f.bottom}, kBracketArms);
-  bracketBar.SetRect(RECT{f.left, f.top + kBarInset, f.left + kBracketArms.armWidth, f.bottom - kBarInset});
   scanWidth = f.right - f.left;
   scanHeight = f.bottom - f.top;
+  const int cap = BracketPiece(kCap, scanHeight);
+  const int bend = BracketPiece(kBendHeight, scanHeight);
+  const int inset = BracketPiece(kBarInset, scanHeight);
+  const CGfxBendDims arms{BracketPiece(kBracketArms.armWidth, scanHeight),
+                          BracketPiece(kBracketArms.armHeight, scanHeight)};
+  bracketCapUpper.SetRect(RECT{f.right - cap, f.top, f.right, f.top + cap});
+  bracketBendUpper.SetRect(RECT{f.left, f.top, f.right - cap, f.top + bend}, arms);
+  bracketCapLower.SetRect(RECT{f.right - cap, f.bottom - cap, f.right, f.bottom});
+  bracketBendLower.SetRect(RECT{f.left, f.bottom - bend, f.right - cap, f.bottom}, arms);
+  bracketBar.SetRect(RECT{f.left, f.top + inset, f.left + arms.armWidth, f.bottom - inset});
 }
 
 int CDispMedical::MakeStillHelix(int frameResult) {
-  helix = new (std::nothrow) CMolecule(app, kStillAtoms, GfxFrac(scanWidth, 0.07));
+  const int radius = std::min(GfxFrac(scanWidth, kAtomOfFieldWidth), GfxFrac(scanHeight, kAtomOfFieldHeight));
+  helix = new (std::nothrow) CMolecule(app, kStillAtoms, radius);
   if (!helix) return frameResult;
   RECT field = rcScan;
   field.right -= GfxFrac(scanWidth, 0.1);

@@ -278,6 +278,75 @@ struct CascadeCase {
   const char* trace;
 };
 
+struct ScreenSize {
+  int width, height;
+};
+
+// The field on screens of other shapes: the still helix's top atom stays within the black band
+// above the field, so nothing above the field changes when the helix is drawn; in a small field
+// the bracket's pieces shrink so that most of the field stays black.
+class MedicalFieldSizes : public DisplayTest, public testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    desktopWidth = GetParam().width;
+    desktopHeight = GetParam().height;
+    DisplayTest::SetUp();
+  }
+  COLORREF Slot(ColorSlot slot) const { return app->Clr(slot)->GetRGB(); }
+};
+
+TEST_P(MedicalFieldSizes, NoHelixPixelAboveTheField) {
+  CDispMedical medical(app.get());
+  ASSERT_EQ(medical.SetUp(), 0);
+  const RECT& f = medical.rcScan;
+  ASSERT_GT(f.top, 0);
+  kx::test::MemoryFrame with(desktopWidth, desktopHeight), without(desktopWidth, desktopHeight);
+  EXPECT_EQ(medical.Paint(hwndMain, with.dc()), 0);
+  CMolecule* helix = medical.helix;
+  medical.helix = nullptr;
+  EXPECT_EQ(medical.Paint(hwndMain, without.dc()), 0);
+  medical.helix = helix;
+  int changed = 0;
+  for (int y = 0; y < f.top; ++y)
+    for (int x = 0; x < desktopWidth; ++x)
+      changed += GetPixel(with.dc(), x, y) != GetPixel(without.dc(), x, y);
+  EXPECT_EQ(changed, 0) << "helix pixels above the field " << f.top;
+  // The helix itself shows in the field.
+  int cyan = 0;
+  for (int y = f.top; y < f.bottom; ++y)
+    for (int x = f.left; x < f.right; ++x) cyan += GetPixel(with.dc(), x, y) == kCyan;
+  EXPECT_GT(cyan, 0);
+}
+
+TEST_P(MedicalFieldSizes, BracketLeavesMostOfTheFieldBlack) {
+  CDispMedical medical(app.get());
+  ASSERT_EQ(medical.SetUp(), 0);
+  delete medical.helix;
+  medical.helix = nullptr;
+  kx::test::MemoryFrame frame(desktopWidth, desktopHeight);
+  EXPECT_EQ(medical.Paint(hwndMain, frame.dc()), 0);
+  const RECT& f = medical.rcScan;
+  int black = 0;
+  for (int y = f.top; y < f.bottom; ++y)
+    for (int x = f.left; x < f.right; ++x) black += GetPixel(frame.dc(), x, y) == kBlack;
+  const double share = static_cast<double>(black) / ((f.right - f.left) * (f.bottom - f.top));
+  EXPECT_GT(share, 0.6);
+  // The bracket still frames the field: the bends' arms run along its top and bottom rows, the bar
+  // down its left side between them.
+  const int armX = (f.left + f.right) / 2;
+  EXPECT_EQ(GetPixel(frame.dc(), armX, f.top), Slot(ColorSlot::Gold));
+  EXPECT_EQ(GetPixel(frame.dc(), armX, f.bottom - 1), Slot(ColorSlot::Gold));
+  EXPECT_EQ(GetPixel(frame.dc(), f.left, (f.top + f.bottom) / 2), Slot(ColorSlot::Turquoise));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MedicalFieldSizes,
+                         testing::Values(ScreenSize{640, 480}, ScreenSize{1280, 720}, ScreenSize{1920, 1080},
+                                         ScreenSize{1920, 1200}, ScreenSize{2560, 1080},
+                                         ScreenSize{2560, 1440}, ScreenSize{320, 240}, ScreenSize{152, 112}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 constexpr const char* kUpperError = "\r\nError setting up upper sub display";
 constexpr const char* kLowerError = "\r\nError setting up lower sub display";
 constexpr const char* kScanError = "\r\nError setting up numbers 3 sub display";
