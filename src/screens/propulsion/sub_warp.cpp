@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "app/kalyx.h"
@@ -20,6 +21,12 @@ constexpr int kPhases = 7;
 
 constexpr char kLabels[] = "\nCoil Pair:\nField Str:\nVariance:\nTmp K:";
 constexpr char kColumnFormat[] = "%s\n%2i/%2i\n%7.2f\n%5.4f\n%7.3f";
+
+// The read-out and its bracket take 2.59 nacelle thicknesses below the port nacelle. Between
+// nacelles closer together than 3.3 thicknesses, as on screens wider than 4:3, the read-out is
+// laid out from a thickness of its own, that gap over 3.3, so its lower arm keeps clear of the
+// starboard nacelle.
+constexpr double kGapOfReadoutUnit = 3.3;
 
 // One conduit: a hatched box and its two edge lines.
 struct Conduit {
@@ -103,10 +110,13 @@ int CSubWarp::SetUp() {
   nacelleThickness = GfxFrac(nacelleLength, 0.15);
 
   LayOutNacelles();
+  const int gap = starboardBox.top - portBox.bottom;
+  readoutUnit =
+      std::min(nacelleThickness, static_cast<int>(gap / static_cast<long double>(kGapOfReadoutUnit)));
   readoutBox.left = portBox.left;
-  readoutBox.top = TruncSum(portBox.bottom, nacelleThickness, 0.74);
+  readoutBox.top = TruncSum(portBox.bottom, readoutUnit, 0.74);
   readoutBox.right = TruncSum(readoutBox.left, nacelleLength, 0.55);
-  readoutBox.bottom = TruncSum(readoutBox.top, nacelleThickness, 1.7);
+  readoutBox.bottom = TruncSum(readoutBox.top, readoutUnit, 1.7);
   LayOutBracket();
 
   core->SetRect(RECT{GfxFrac(width, 0.75), GfxFrac(height, 0.21), width, GfxFrac(height, 0.79)});
@@ -132,8 +142,8 @@ void CSubWarp::LayOutNacelles() {
 // An opening bracket around the read-out: two bends whose arms end in rounded caps on the right,
 // joined by a spine down the left.
 void CSubWarp::LayOutBracket() {
-  const int armWidth = GfxFrac(nacelleThickness, 0.2);
-  const int armHeight = GfxFrac(nacelleThickness, 0.15);
+  const int armWidth = GfxFrac(readoutUnit, 0.2);
+  const int armHeight = GfxFrac(readoutUnit, 0.15);
   RECT f = readoutBox;
   InflateRect(&f, 2 * armWidth, armHeight);
   const CGfxBendDims dims{armWidth, armHeight};
@@ -216,9 +226,19 @@ void CSubWarp::DrawReadout(HWND hwndPaint, HDC hdc) {
   const int textWidth = readoutBox.right - readoutBox.left;
   DrawTextA(hdc, kLabels, -1, &text, 0);
   text.left += GfxFrac(textWidth, 0.38);
-  DrawColumn(hdc, text, "Port", port);
+  DrawColumn(hdc, text, ColumnHeading(hdc, kPortHeading, text.right - text.left), port);
   text.left += GfxFrac(textWidth, 0.35);
-  DrawColumn(hdc, text, "Starboard", starboard);
+  DrawColumn(hdc, text, ColumnHeading(hdc, kStarboardHeading, text.right - text.left), starboard);
+}
+
+// A heading wider than its column would be cut off in the middle of a letter; the short form is
+// a whole word.
+const char* CSubWarp::ColumnHeading(HDC hdc, const CColumnHeading& heading, int columnWidth) {
+  SIZE size{0, 0};
+  if (!GetTextExtentPoint32A(hdc, heading.full, static_cast<int>(std::strlen(heading.full)), &size)) {
+    return heading.full;
+  }
+  return size.cx <= columnWidth ? heading.full : heading.shortened;
 }
 
 // The coil pair counts from the right end: coil 10 shows 1/2, coil 0 shows 21/22. The random

@@ -13,6 +13,12 @@
 #include "screens/propulsion/img_warp_core.h"
 #include "screens/propulsion/img_warp_nacelle.h"
 
+// A column's heading, and the whole word it is shortened to in a column too narrow for it.
+struct CColumnHeading {
+  const char* full;
+  const char* shortened;
+};
+
 class CSubWarp : public CSubDisp {
  public:
   explicit CSubWarp(CKalyx* app);
@@ -32,7 +38,12 @@ class CSubWarp : public CSubDisp {
   // temperature, one a line, in a buffer of kColumnSize.
   void FormatColumn(char* column, const char* name, const CImgWarpNacelle& nacelle) const;
 
+  // The heading that fits a column columnWidth pixels wide in the font selected into hdc.
+  static const char* ColumnHeading(HDC hdc, const CColumnHeading& heading, int columnWidth);
+
   static constexpr int kColumnSize = 256;
+  static constexpr CColumnHeading kPortHeading{"Port", "Port"};
+  static constexpr CColumnHeading kStarboardHeading{"Starboard", "Stbd"};
 
   int width = 0;
   int height = 0;
@@ -49,6 +60,9 @@ class CSubWarp : public CSubDisp {
   int portConduitEnd = 0;
   int starboardConduitEnd = 0;
   int coreConduitEnd = 0;
+  // The nacelle thickness, or less between nacelles too close for it, that the read-out and its
+  // bracket are laid out from.
+  int readoutUnit = 0;
   RECT readoutBox{0, 0, 0, 0};
   int nextNacelle = 1;  // 1 port steps next, 2 starboard
 

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "gfx/gfx_frac.h"
 #include "gfx/gfx_geometry.h"
 #include "screens/propulsion/disp_warp.h"
+#include "support/memory_frame.h"
 
 namespace {
 
@@ -301,6 +305,115 @@ TEST_P(SubWarp, SmallPanelsKeepTwoPixelUnitsAndDrawSafely) {
     for (int step : {1, 2, 1, 2, 2}) EXPECT_EQ(panel.Animate(step), 0);
     Pump();
   }
+}
+
+struct ScreenSize {
+  int width, height;
+};
+
+// The warp panel on screens of other shapes, painted off screen.
+class SubWarpSizes : public DisplayTest, public testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    desktopWidth = GetParam().width;
+    desktopHeight = GetParam().height;
+    DisplayTest::SetUp();
+    CSubWarp::conduitPhase = 0;
+    CSubWarp::secondCount = 999;
+    display = std::make_unique<CDispWarp>(app.get());
+    ASSERT_EQ(display->SetUp(), 0);
+    panel = static_cast<CSubWarp*>(display->subLower);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->hwnd, nullptr);
+  }
+  void TearDown() override {
+    display.reset();
+    DisplayTest::TearDown();
+  }
+  // The panel painted into frame, the stripes always at the same phase.
+  void PaintInto(const kx::test::MemoryFrame& frame) {
+    CSubWarp::conduitPhase = 0;
+    EXPECT_EQ(panel->Paint(panel->hwnd, frame.dc()), 0);
+  }
+  int Width() const { return panel->clientRect.right; }
+  int Height() const { return panel->clientRect.bottom; }
+
+  std::unique_ptr<CDispWarp> display;
+  CSubWarp* panel = nullptr;
+};
+
+// Between nacelles set close by a wide screen the read-out and its bracket stay in the gap: the
+// nacelles' pixels are the same with the read-out as with the read-out moved out of the panel.
+TEST_P(SubWarpSizes, NoReadoutPixelInsideANacelle) {
+  kx::test::MemoryFrame with(Width(), Height()), without(Width(), Height());
+  PaintInto(with);
+  const RECT away{-400, -400, -300, -300};
+  panel->readoutBox = away;
+  panel->bendTop.SetRect(away, CGfxBendDims{10, 10});
+  panel->bendBottom.SetRect(away, CGfxBendDims{10, 10});
+  panel->capTop.SetRect(away);
+  panel->capBottom.SetRect(away);
+  panel->spine.SetRect(away);
+  PaintInto(without);
+  for (const RECT& box : {panel->portBox, panel->starboardBox}) {
+    int differing = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x)
+        differing += GetPixel(with.dc(), x, y) != GetPixel(without.dc(), x, y);
+    EXPECT_EQ(differing, 0) << "read-out pixels in the nacelle at the top " << box.top;
+  }
+}
+
+// The starboard column's heading is shortened to a whole word where the full word would be cut:
+// nothing white touches the read-out's right edge on the heading's line, and the heading shows.
+TEST_P(SubWarpSizes, HeadingsFitTheirColumns) {
+  kx::test::MemoryFrame frame(Width(), Height());
+  PaintInto(frame);
+  const RECT& r = panel->readoutBox;
+  const int tw = r.right - r.left;
+  const int left = r.left + GfxFrac(tw, 0.38) + GfxFrac(tw, 0.35);
+  const int top = r.top + 2 * panel->unitY;
+  HFONT font = app->CreateSmallFont(frame.dc());
+  HGDIOBJ old = SelectObject(frame.dc(), font);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(frame.dc(), &metrics);
+  const int columnWidth = r.right - left;
+  const char* heading = CSubWarp::ColumnHeading(frame.dc(), CSubWarp::kStarboardHeading, columnWidth);
+  SIZE size{0, 0};
+  GetTextExtentPoint32A(frame.dc(), heading, static_cast<int>(std::strlen(heading)), &size);
+  SelectObject(frame.dc(), old);
+  DeleteObject(font);
+  EXPECT_LE(size.cx, columnWidth) << heading;
+  int shown = 0, atTheEdge = 0;
+  for (int y = top; y < top + metrics.tmHeight; ++y) {
+    for (int x = left; x < r.right; ++x) shown += GetPixel(frame.dc(), x, y) == RGB(255, 255, 255);
+    for (int x = r.right - 2; x < r.right; ++x) atTheEdge += GetPixel(frame.dc(), x, y) == RGB(255, 255, 255);
+  }
+  EXPECT_GT(shown, 10);
+  EXPECT_EQ(atTheEdge, 0) << heading << " cut at the column's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SubWarpSizes,
+                         testing::Values(ScreenSize{640, 480}, ScreenSize{1024, 768}, ScreenSize{1280, 720},
+                                         ScreenSize{1920, 1080}, ScreenSize{2560, 1440},
+                                         ScreenSize{2560, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// A heading as wide as its column keeps its full word; one pixel less and the short word shows.
+TEST_F(DisplayTest, ColumnHeadingIsShortenedAsAWholeWord) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = app->CreateSmallFont(dc);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE full{0, 0};
+  ASSERT_TRUE(GetTextExtentPoint32A(dc, "Starboard", 9, &full));
+  EXPECT_STREQ(CSubWarp::ColumnHeading(dc, CSubWarp::kStarboardHeading, full.cx), "Starboard");
+  EXPECT_STREQ(CSubWarp::ColumnHeading(dc, CSubWarp::kStarboardHeading, full.cx - 1), "Stbd");
+  EXPECT_STREQ(CSubWarp::ColumnHeading(dc, CSubWarp::kPortHeading, 1), "Port");
+  SelectObject(dc, old);
+  DeleteObject(font);
+  DeleteDC(dc);
 }
 
 INSTANTIATE_TEST_SUITE_P(ColourSchemes, SubWarp, testing::Values(2, 1),
