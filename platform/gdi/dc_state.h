@@ -21,6 +21,7 @@ struct DcState {
   int bkMode = OPAQUE;
   int rop2 = R2_COPYPEN;
   int polyFillMode = ALTERNATE;
+  int stretchMode = BLACKONWHITE;
   UINT textAlign = TA_LEFT | TA_TOP;
   POINT brushOrigin{0, 0};
   POINT position{0, 0};

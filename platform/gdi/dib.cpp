@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "gdi/dc.h"
 #include "gdi/dib_reader.h"
@@ -105,4 +107,120 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
     }
   });
   return int(lines);
+}
+
+namespace {
+
+// The source pixels that one destination pixel stands for, as a half-open range along one axis:
+// a block when shrinking, one pixel when stretching.
+struct Span {
+  int64_t from, to;
+};
+
+Span sourceSpan(int64_t dest, int64_t destSize, int64_t srcSize) {
+  const int64_t from = dest * srcSize / destSize;
+  const int64_t to = std::max(from + 1, (dest + 1) * srcSize / destSize);
+  return {from, to};
+}
+
+// How the pixels of a block that a shrink removes meet (SetStretchBltMode): ANDed, ORed, one of
+// them kept, or averaged.
+uint32_t blockColor(const DibReader& dib, const Span& rows, const Span& cols, int mode, bool& any) {
+  uint32_t and_ = 0x00FFFFFF, or_ = 0, kept = 0;
+  uint64_t r = 0, g = 0, b = 0, n = 0;
+  for (int64_t y = rows.from; y < rows.to; ++y) {
+    if (y < 0 || y >= dib.height()) continue;
+    const int64_t stored = dib.bottomUp() ? dib.height() - 1 - y : y;
+    for (int64_t x = cols.from; x < cols.to; ++x) {
+      if (x < 0 || x >= dib.width()) continue;
+      const uint32_t p = dib.pixel(stored, x);
+      if (n == 0) kept = p;
+      and_ &= p;
+      or_ |= p;
+      r += (p >> 16) & 0xFF;
+      g += (p >> 8) & 0xFF;
+      b += p & 0xFF;
+      ++n;
+    }
+  }
+  any = n > 0;
+  if (!any) return 0;
+  switch (mode) {
+    case BLACKONWHITE:
+      return and_;
+    case WHITEONBLACK:
+      return or_;
+    case HALFTONE:
+      return uint32_t((r + n / 2) / n) << 16 | uint32_t((g + n / 2) / n) << 8 | uint32_t((b + n / 2) / n);
+    default:
+      return kept;
+  }
+}
+
+}  // namespace
+
+int WINAPI SetStretchBltMode(HDC hdc, int mode) {
+  DcObject* dc = findDc(hdc);
+  if (!dc) return 0;
+  if (mode < BLACKONWHITE || mode > HALFTONE) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const int old = dc->state.stretchMode;
+  dc->state.stretchMode = mode;
+  return old;
+}
+
+int WINAPI GetStretchBltMode(HDC hdc) {
+  DcObject* dc = findDc(hdc);
+  return dc ? dc->state.stretchMode : 0;
+}
+
+int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                         int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi,
+                         UINT iUsage, DWORD rop) {
+  DcObject* dc = findDc(hdc);
+  if (!dc) return 0;
+  DibReader dib;
+  if (!dib.open(lpbmi, lpBits, iUsage) || (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (DestWidth == 0 || DestHeight == 0 || SrcWidth == 0 || SrcHeight == 0) return 0;
+  // A rectangle given with a negative size runs the other way from its corner; where the source's
+  // and the destination's signs differ along an axis the picture is mirrored along it.
+  const bool mirrorX = (DestWidth < 0) != (SrcWidth < 0);
+  const bool mirrorY = (DestHeight < 0) != (SrcHeight < 0);
+  const int64_t dw = std::abs(int64_t(DestWidth)), dh = std::abs(int64_t(DestHeight));
+  const int64_t sw = std::abs(int64_t(SrcWidth)), sh = std::abs(int64_t(SrcHeight));
+  const int64_t dLeft = DestWidth < 0 ? int64_t(xDest) + DestWidth : xDest;
+  const int64_t dTop = DestHeight < 0 ? int64_t(yDest) + DestHeight : yDest;
+  const int64_t sLeft = SrcWidth < 0 ? int64_t(xSrc) + SrcWidth : xSrc;
+  // ySrc counts from the lower-left corner of a bottom-up DIB, from the upper-left of a top-down
+  // one; rows below are counted from the picture's top.
+  const int64_t sBottomUpY = SrcHeight < 0 ? int64_t(ySrc) + SrcHeight : ySrc;
+  const int64_t sTop = dib.bottomUp() ? dib.height() - sBottomUpY - sh : sBottomUpY;
+  const int mode = dc->state.stretchMode;
+  drawOn(*dc, [&](Raster& raster) {
+    for (int64_t j = 0; j < dh; ++j) {
+      const int64_t y = dTop + j;
+      if (y < raster.clipTop() || y >= raster.clipBottom()) continue;
+      Span rows = sourceSpan(mirrorY ? dh - 1 - j : j, dh, sh);
+      rows = {sTop + rows.from, sTop + rows.to};
+      for (int64_t i = 0; i < dw; ++i) {
+        const int64_t x = dLeft + i;
+        if (x < raster.clipLeft() || x >= raster.clipRight()) continue;
+        Span cols = sourceSpan(mirrorX ? dw - 1 - i : i, dw, sw);
+        cols = {sLeft + cols.from, sLeft + cols.to};
+        bool any = false;
+        uint32_t color = blockColor(dib, rows, cols, mode, any);
+        if (!any) continue;
+        uint32_t under = 0;
+        if (rop != SRCCOPY && raster.getPixel(x, y, under))
+          color = rop == SRCAND ? (color & under) : (color | under);
+        raster.setPixel(x, y, color);
+      }
+    }
+  });
+  return int(std::min<int64_t>(sh, dib.height()));
 }

@@ -154,6 +154,130 @@ TEST_F(DibTest, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeftCorner) {
   }
 }
 
+// A 4 x 2 picture at 32 bits, bottom-up, rows from the top: red green blue white, then black
+// black white white. Shrunk to 2 x 1, each destination pixel stands for a 2 x 2 block, which the
+// stretching mode turns into one colour as Microsoft documents it: ANDed (BLACKONWHITE, the
+// default), ORed (WHITEONBLACK), one pixel kept (COLORONCOLOR) or, here, averaged (HALFTONE).
+TEST_F(DibTest, StretchDIBitsShrinksBlocksByTheStretchingMode) {
+  DibInfo info = makeInfo(4, 2, 32);
+  const uint8_t bits[] = {
+      0, 0, 0,   0, 0, 0,   0, 0, 255, 255, 255, 0, 255, 255, 255, 0,  // lower row: black black white white
+      0, 0, 255, 0, 0, 255, 0, 0, 255, 0,   0,   0, 255, 255, 255, 0,  // upper row: red green blue white
+  };
+  struct Case {
+    int mode;
+    COLORREF left, right;
+  };
+  const Case cases[] = {
+      {BLACKONWHITE, RGB(0, 0, 0), RGB(0, 0, 255)},
+      {WHITEONBLACK, RGB(255, 255, 0), RGB(255, 255, 255)},
+      {COLORONCOLOR, RGB(255, 0, 0), RGB(0, 0, 255)},
+      {HALFTONE, RGB(64, 64, 0), RGB(191, 191, 255)},
+  };
+  for (const Case& c : cases) {
+    MarkerCanvas canvas(4, 3);
+    EXPECT_EQ(GetStretchBltMode(canvas.dc()), BLACKONWHITE);
+    EXPECT_EQ(SetStretchBltMode(canvas.dc(), c.mode), BLACKONWHITE);
+    EXPECT_EQ(GetStretchBltMode(canvas.dc()), c.mode);
+    EXPECT_EQ(StretchDIBits(canvas.dc(), 1, 1, 2, 1, 0, 0, 4, 2, bits, info.info(), DIB_RGB_COLORS, SRCCOPY),
+              2);
+    const Probe probes[] = {{1, 1, c.left},  {2, 1, c.right}, {0, 1, kMarker},
+                            {3, 1, kMarker}, {1, 0, kMarker}, {2, 2, kMarker}};
+    for (const Probe& p : probes)
+      EXPECT_EQ(canvas.at(p.x, p.y), p.expected) << c.mode << " at " << p.x << "," << p.y;
+  }
+}
+
+// Stretched up every source pixel becomes a block; a negative destination width mirrors the
+// picture left to right; the source rectangle of a bottom-up DIB is measured from its lower-left
+// corner, of a top-down one from its upper-left; SRCAND and SRCPAINT meet what is there.
+TEST_F(DibTest, StretchDIBitsStretchesMirrorsAndPicksItsSource) {
+  // 2 x 2: red green over blue white, stored bottom-up and top-down.
+  const uint8_t bottomUp[] = {255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 0, 0, 255, 0, 0};
+  const uint8_t topDown[] = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};
+  DibInfo up = makeInfo(2, 2, 32), down = makeInfo(2, -2, 32);
+  struct Case {
+    const char* what;
+    const DibInfo* info;
+    const uint8_t* bits;
+    int destW, destH, xSrc, ySrc, srcW, srcH;
+    DWORD rop;
+    std::vector<std::string> rows;  // r g b w, '.' marker
+  };
+  const Case cases[] = {
+      {"doubled", &up, bottomUp, 4, 4, 0, 0, 2, 2, SRCCOPY, {"rrgg", "rrgg", "bbww", "bbww"}},
+      {"mirrored", &up, bottomUp, -2, 2, 0, 0, 2, 2, SRCCOPY, {"gr..", "wb..", "....", "...."}},
+      {"lower row of a bottom-up picture",
+       &up,
+       bottomUp,
+       2,
+       1,
+       0,
+       0,
+       2,
+       1,
+       SRCCOPY,
+       {"bw..", "....", "....", "...."}},
+      {"upper row of a top-down picture",
+       &down,
+       topDown,
+       2,
+       1,
+       0,
+       0,
+       2,
+       1,
+       SRCCOPY,
+       {"rg..", "....", "....", "...."}},
+  };
+  for (const Case& c : cases) {
+    MarkerCanvas canvas(4, 4);
+    const int x = c.destW < 0 ? 2 : 0;
+    EXPECT_GT(StretchDIBits(canvas.dc(), x, 0, c.destW, c.destH, c.xSrc, c.ySrc, c.srcW, c.srcH, c.bits,
+                            c.info->info(), DIB_RGB_COLORS, c.rop),
+              0)
+        << c.what;
+    for (int y = 0; y < 4; ++y) {
+      std::string row;
+      for (int i = 0; i < 4; ++i) {
+        const COLORREF p = canvas.at(i, y);
+        row.push_back(p == kMarker  ? '.'
+                      : p == kRed   ? 'r'
+                      : p == kGreen ? 'g'
+                      : p == kBlue  ? 'b'
+                      : p == kWhite ? 'w'
+                                    : '?');
+      }
+      EXPECT_EQ(row, c.rows[y]) << c.what << " row " << y;
+    }
+  }
+  // ANDed onto the marker RGB(1, 2, 3), then ORed onto black.
+  MarkerCanvas canvas(2, 2);
+  StretchDIBits(canvas.dc(), 0, 0, 2, 2, 0, 0, 2, 2, bottomUp, up.info(), DIB_RGB_COLORS, SRCAND);
+  const Probe anded[] = {{0, 0, RGB(1, 0, 0)}, {1, 0, RGB(0, 2, 0)}, {0, 1, RGB(0, 0, 3)}, {1, 1, kMarker}};
+  for (const Probe& p : anded) EXPECT_EQ(canvas.at(p.x, p.y), p.expected) << "AND at " << p.x << "," << p.y;
+  canvas.clear(RGB(0, 0, 0));
+  StretchDIBits(canvas.dc(), 0, 0, 2, 2, 0, 0, 2, 2, bottomUp, up.info(), DIB_RGB_COLORS, SRCPAINT);
+  EXPECT_EQ(canvas.at(0, 0), kRed);
+  EXPECT_EQ(canvas.at(1, 1), kWhite);
+}
+
+TEST_F(DibTest, StretchDIBitsRefusesWhatItCannotDo) {
+  DibInfo info = makeInfo(1, 1, 32);
+  const uint8_t bits[] = {0, 0, 255, 0};
+  MarkerCanvas canvas(2, 2);
+  EXPECT_EQ(SetStretchBltMode(canvas.dc(), 0), 0);
+  EXPECT_EQ(SetStretchBltMode(canvas.dc(), 5), 0);
+  EXPECT_EQ(GetStretchBltMode(canvas.dc()), BLACKONWHITE);
+  EXPECT_EQ(SetStretchBltMode(nullptr, HALFTONE), 0);
+  EXPECT_EQ(StretchDIBits(canvas.dc(), 0, 0, 2, 2, 0, 0, 1, 1, bits, info.info(), DIB_RGB_COLORS, SRCINVERT),
+            0);
+  EXPECT_EQ(StretchDIBits(canvas.dc(), 0, 0, 0, 2, 0, 0, 1, 1, bits, info.info(), DIB_RGB_COLORS, SRCCOPY),
+            0);
+  EXPECT_EQ(StretchDIBits(nullptr, 0, 0, 2, 2, 0, 0, 1, 1, bits, info.info(), DIB_RGB_COLORS, SRCCOPY), 0);
+  EXPECT_EQ(canvas.at(0, 0), kMarker);
+}
+
 TEST_F(DibTest, MalformedHeadersAreRefused) {
   const uint8_t bits[64] = {};
   struct Case {
