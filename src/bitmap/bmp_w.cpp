@@ -1,5 +1,6 @@
 #include "bitmap/bmp_w.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/kalyx.h"
@@ -128,4 +129,29 @@ int CBmpW::Draw(HDC hdc, HWND hwnd, const RECT* area) {
   }
   if (old) SelectObject(hdcMem, old);
   return result;
+}
+
+// Scaled down by one factor for both sides, so the picture keeps its proportions, and centred.
+int CBmpW::DrawFitted(HDC hdc, HWND hwnd, const RECT* area) {
+  if (!area) return Draw(hdc, hwnd, area);
+  const int areaW = area->right - area->left;
+  const int areaH = area->bottom - area->top;
+  if (size.cx <= areaW && size.cy <= areaH) return Draw(hdc, hwnd, area);
+  if (!hdc || !lpbi || !lpBits || size.cx <= 0 || size.cy <= 0 || areaW <= 0 || areaH <= 0) return -1;
+  const long double scale =
+      std::min(static_cast<long double>(areaW) / size.cx, static_cast<long double>(areaH) / size.cy);
+  const int w = std::max(1, static_cast<int>(size.cx * scale));
+  const int h = std::max(1, static_cast<int>(size.cy * scale));
+  rcArea = *area;
+  // Averaging the pixels a shrink removes keeps thin lines of the picture from vanishing; the
+  // brush origin is set again after the mode, as the halftone mode asks.
+  const int oldMode = SetStretchBltMode(hdc, HALFTONE);
+  POINT oldOrigin{0, 0};
+  SetBrushOrgEx(hdc, 0, 0, &oldOrigin);
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(lpbi);
+  const int lines = StretchDIBits(hdc, area->left + (areaW - w) / 2, area->top + (areaH - h) / 2, w, h, 0, 0,
+                                  size.cx, size.cy, lpBits, info, DIB_RGB_COLORS, SRCCOPY);
+  if (oldMode) SetStretchBltMode(hdc, oldMode);
+  SetBrushOrgEx(hdc, oldOrigin.x, oldOrigin.y, nullptr);
+  return lines == 0 ? -1 : 0;
 }

@@ -23,6 +23,9 @@ class CBmpW {
   // Centred in area (the client rectangle of hwnd when null), or at its left and top edges where
   // the bitmap is larger; at (0, 0) without hwnd. 0, or -1 when nothing could be drawn.
   int Draw(HDC hdc, HWND hwnd, const RECT* area);
+  // As Draw where the bitmap fits area; where it does not, scaled down to fit (never up), keeping
+  // its proportions, and centred. 0, or -1 when nothing could be drawn.
+  int DrawFitted(HDC hdc, HWND hwnd, const RECT* area);
   // Releases the header, table and bits, owned or locked.
   void FreeData();
   // The file that source mode kFromFile reads. 0, or -991 when the name cannot be copied.

@@ -1,5 +1,6 @@
 #include "screens/ship/disp_comm.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/kalyx.h"
@@ -15,6 +16,8 @@ namespace {
 // between c-d, so a gap of about a hundredth of the width parts each cap from its bar.
 enum Stop { kA, kB, kC, kD, kE, kF, kStops };
 constexpr double kStopFracs[kStops] = {0.02, 0.055, 0.065, 0.935, 0.945, 0.98};
+// How far down the logo's area may grow for a tall logo, as a share of the height.
+constexpr double kLogoReach = 0.7;
 
 // One piece of a bar: 0 for the bar itself, else the rounded end's side (1 left, 2 right).
 struct Piece {
@@ -81,9 +84,13 @@ int CDispComm::SetUp() {
   if (!app || !GetClientRect(app->hwndMain, &rcLogo)) rcLogo = RECT{0, 0, width, height};
   rcLogo.top = y1 + t + 1;
   rcLogo.bottom = GfxFrac(height, 0.6);
-  // A logo taller than its share of the screen pushes the text down rather than being cut.
+  // A logo taller than its share of the screen pushes the text down rather than being cut, but
+  // not past 0.7 of the height: below that the text keeps room for its lines, and a logo still
+  // too tall for its area is drawn smaller.
   const int logoHeight = bmpLogo ? bmpLogo->GetSize()->cy : 0;
-  if (rcLogo.bottom - rcLogo.top < logoHeight) rcLogo.bottom = rcLogo.top + logoHeight;
+  if (rcLogo.bottom - rcLogo.top < logoHeight) {
+    rcLogo.bottom = std::min(rcLogo.top + logoHeight, std::max(rcLogo.bottom, GfxFrac(height, kLogoReach)));
+  }
   rcText = RECT{stops[kC], rcLogo.bottom + t, stops[kD], y2 - t};
   return result;
 }
@@ -93,7 +100,7 @@ int CDispComm::Paint(HWND hwnd, HDC hdc) {
   for (int i = 0; i < kShapes / 2; ++i) {
     if (shapes[i]) shapes[i]->Draw(hwnd, dc);
   }
-  if (bmpLogo) bmpLogo->Draw(dc, hwnd, &rcLogo);
+  if (bmpLogo) bmpLogo->DrawFitted(dc, hwnd, &rcLogo);
   for (int i = kShapes / 2; i < kShapes; ++i) {
     if (shapes[i]) shapes[i]->Draw(hwnd, dc);
   }

@@ -210,6 +210,68 @@ constexpr Probe kBarProbes[] = {
     {"bottom-right gap", 600, 443, kBlack},
 };
 
+// Small windows and the preview box: a logo too tall for its area is drawn smaller, never
+// larger, inside the area and clear of the bottom bar, so the text keeps both its lines.
+class CommSmallScreens : public CommPixels, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    desktopWidth = GetParam().first;
+    desktopHeight = GetParam().second;
+    DisplayTest::SetUp();
+    kx::clearShownMessageBoxes();
+  }
+};
+
+TEST_P(CommSmallScreens, TheLogoShrinksIntoItsAreaAndTheTextKeepsItsLines) {
+  CDispComm comm(app.get());
+  ASSERT_EQ(comm.SetUp(), 0);
+  ShowScreen(comm);
+  const RECT& logo = comm.rcLogo;
+  const RECT& text = comm.rcText;
+  const int bottomBarTop = comm.shapes[4]->rect.top;
+  EXPECT_LT(text.top, text.bottom);
+  EXPECT_LE(logo.bottom, bottomBarTop);
+  EXPECT_EQ(WhiteBands(text).size(), 2u) << "the heading and the name";
+  // The logo's pixels between the top bar and the text area: inside the logo's area, no larger
+  // than the picture, and in its proportions.
+  RECT drawn{desktopWidth, desktopHeight, -1, -1};
+  for (int y = comm.shapes[1]->rect.bottom; y < text.top; ++y) {
+    for (int x = 0; x < desktopWidth; ++x) {
+      if (At(x, y) == kBlack) continue;
+      drawn = RECT{std::min<LONG>(drawn.left, x), std::min<LONG>(drawn.top, y),
+                   std::max<LONG>(drawn.right, x + 1), std::max<LONG>(drawn.bottom, y + 1)};
+    }
+  }
+  ASSERT_GT(drawn.right, drawn.left) << "no logo";
+  EXPECT_GE(drawn.left, logo.left);
+  EXPECT_GE(drawn.top, logo.top);
+  EXPECT_LE(drawn.right, logo.right);
+  EXPECT_LE(drawn.bottom, logo.bottom);
+  // The picture's own non-black part, at full size, sets the size and proportions to expect.
+  const std::vector<COLORREF> pixels = LogoPixels();
+  ASSERT_EQ(pixels.size(), 312u * 247u);
+  RECT own{312, 247, -1, -1};
+  for (int y = 0; y < 247; ++y) {
+    for (int x = 0; x < 312; ++x) {
+      if (pixels[size_t(y) * 312 + x] == kBlack) continue;
+      own = RECT{std::min<LONG>(own.left, x), std::min<LONG>(own.top, y), std::max<LONG>(own.right, x + 1),
+                 std::max<LONG>(own.bottom, y + 1)};
+    }
+  }
+  const int w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+  const int ownW = own.right - own.left, ownH = own.bottom - own.top;
+  EXPECT_LE(w, ownW);
+  EXPECT_LE(h, ownH);
+  EXPECT_NEAR(double(w) * ownH / ownW, h, 3.0) << w << " x " << h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CommSmallScreens,
+                         testing::Values(std::pair{640, 480}, std::pair{400, 300}, std::pair{320, 240},
+                                         std::pair{152, 112}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 TEST_F(CommPixels, PaintsTheBarsAndTheLogoInItsOwnColours) {
   CDispComm comm(app.get());
   ASSERT_EQ(comm.SetUp(), 0);
