@@ -88,9 +88,11 @@ TEST(Resources, StockIconsAndTheArrowAreSharedHandles) {
   EXPECT_EQ(LoadCursorA(kx::programInstance(), IDC_ARROW), nullptr);
 }
 
+// The program always carries icon 100 (the window class and the about box show it): a build
+// without it is broken, not a case to pass over.
 TEST(Resources, TheProgramIconIsDecodedAtThirtyTwoPixels) {
-  if (!FindResourceA(nullptr, MAKEINTRESOURCEA(100), RT_GROUP_ICON))
-    GTEST_SKIP() << "the program has no icon 100";
+  ASSERT_NE(FindResourceA(nullptr, MAKEINTRESOURCEA(100), RT_GROUP_ICON), nullptr)
+      << "the program has no icon 100";
   HICON icon = LoadIconA(kx::programInstance(), MAKEINTRESOURCEA(100));
   ASSERT_NE(icon, nullptr);
   auto* object = kx::lookup<kx::IconObject>(icon);
