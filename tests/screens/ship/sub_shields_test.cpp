@@ -5,10 +5,10 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "display/display_fixture.h"
-#include "gfx/gfx_frac.h"
 #include "screens/ship/disp_analysis.h"
 
 namespace {
@@ -89,23 +89,48 @@ TEST_F(ShieldsPanel, ScanLinesBounceAtTheEdges) {
   }
 }
 
+// Worked layouts at fixed panel sizes; every product is truncated toward zero after an
+// extended-precision multiply. At 819 x 476 (the lower panel of a 1024 x 768 screen) the ship frame
+// loses trunc(81.9) = 81 pixels on either side, leaving 657 across; the ship is 0.372 x 657 high
+// about y = 238: 115 to 360 (238 -/+ 122.202). The shield grows by trunc(0.06 x 657) = 39 and
+// trunc(0.3 x 245) = 73, moves trunc(-13.14) = -13 to the left: 735 x 391 with its centre at
+// (29 + 367.5, 42 + 195.5). The scan rectangle adds trunc(22.05) = 22 and trunc(19.55) = 19.
+// At 500 x 300, 0.06 x 400 falls just below 24 and truncates to 23.
 TEST_F(ShieldsPanel, SetUpPlacesTheShieldAroundTheShip) {
-  const RECT ship = *panel->ship->GetRect();
-  const int w = ship.right - ship.left;
-  const int h = ship.bottom - ship.top;
-  const RECT& s = panel->rcShield;
-  EXPECT_EQ(s.left, ship.left - GfxFrac(w, 0.06) + GfxFrac(w, -0.02));
-  EXPECT_EQ(s.right, ship.right + GfxFrac(w, 0.06) + GfxFrac(w, -0.02));
-  EXPECT_EQ(s.top, ship.top - GfxFrac(h, 0.3));
-  EXPECT_EQ(s.bottom, ship.bottom + GfxFrac(h, 0.3));
-  EXPECT_EQ(panel->shieldHalfWidth, (s.right - s.left) / 2);
-  EXPECT_EQ(panel->rcScan.left, s.left - GfxFrac(s.right - s.left, 0.03));
-  EXPECT_EQ(panel->scanStepX, 20);
-  EXPECT_EQ(panel->scanStepY, 15);
-  // The ship keeps 10 % of the panel's width free on either side.
-  RECT client;
-  GetClientRect(panel->hwnd, &client);
-  EXPECT_EQ(ship.left, GfxFrac(client.right, 0.1));
+  struct Layout {
+    int width, height;
+    RECT ship, shield;
+    POINT centre;
+    int halfWidth, halfHeight;
+    RECT scan;
+  };
+  const Layout layouts[] = {
+      {819, 476, {81, 115, 738, 360}, {29, 42, 764, 433}, {396, 237}, 367, 195, {7, 23, 786, 452}},
+      {500, 300, {50, 75, 450, 224}, {19, 31, 465, 268}, {242, 149}, 223, 118, {6, 20, 478, 279}},
+  };
+  auto same = [](const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  auto text = [](const RECT& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + ")";
+  };
+  for (const Layout& want : layouts) {
+    SCOPED_TRACE(std::to_string(want.width) + " x " + std::to_string(want.height));
+    ASSERT_TRUE(MoveWindow(panel->hwnd, 0, 0, want.width, want.height, FALSE));
+    ASSERT_EQ(panel->SetUp(), 0);
+    EXPECT_TRUE(same(*panel->ship->GetRect(), want.ship)) << text(*panel->ship->GetRect());
+    EXPECT_TRUE(same(panel->rcShield, want.shield)) << text(panel->rcShield);
+    EXPECT_EQ(panel->shieldX, want.centre.x);
+    EXPECT_EQ(panel->shieldY, want.centre.y);
+    EXPECT_EQ(panel->shieldHalfWidth, want.halfWidth);
+    EXPECT_EQ(panel->shieldHalfHeight, want.halfHeight);
+    EXPECT_TRUE(same(panel->rcScan, want.scan)) << text(panel->rcScan);
+    EXPECT_EQ(panel->scanWidth, want.scan.right - want.scan.left);
+    EXPECT_EQ(panel->scanHeight, want.scan.bottom - want.scan.top);
+    EXPECT_EQ(panel->scanStepX, 20);
+    EXPECT_EQ(panel->scanStepY, 15);
+  }
 }
 
 // At a quarter turn a ring is seen edge on: it stays a 4-pixel-wide ellipse about the centre.
