@@ -1,6 +1,5 @@
 // The Linux command line: our own options, their errors and exit codes, recording without a
 // display, and a second copy.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -14,6 +13,7 @@
 
 #include "app/screen_table.h"
 #include "support/child_process.h"
+#include "support/gif_reader.h"
 #include "support/temp_home.h"
 #include "support/wait_until.h"
 
@@ -146,19 +146,15 @@ TEST_F(CommandLineTest, GifHoldsEveryTickWithItsDelay) {
   // Two ticks a second (501 ms each) over two seconds: the first frame and four ticks.
   Result r = run({"--record", file("out.gif"), "--screen", "6", "--size", "320x240", "--seconds", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(file("out.gif").c_str(), &error);
-  ASSERT_NE(gif, nullptr);
-  ASSERT_EQ(DGifSlurp(gif), GIF_OK);
-  EXPECT_EQ(gif->SWidth, 320);
-  EXPECT_EQ(gif->SHeight, 240);
-  EXPECT_EQ(gif->ImageCount, 5);
-  for (int i = 0; i + 1 < gif->ImageCount; ++i) {
-    GraphicsControlBlock gcb{};
-    ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &gcb), GIF_OK);
-    EXPECT_TRUE(gcb.DelayTime == 50 || gcb.DelayTime == 51) << "frame " << i << ": " << gcb.DelayTime;
+  const GifRecording gif = readGif(file("out.gif"));
+  ASSERT_EQ(gif.error, "");
+  EXPECT_EQ(gif.width, 320);
+  EXPECT_EQ(gif.height, 240);
+  EXPECT_EQ(gif.frames.size(), 5u);
+  for (size_t i = 0; i + 1 < gif.frames.size(); ++i) {
+    const int delay = gif.frames[i].delay;
+    EXPECT_TRUE(delay == 50 || delay == 51) << "frame " << i << ": " << delay;
   }
-  DGifCloseFile(gif, &error);
   // An ordinary file: others may read it as the umask allows, as with the PNG.
   const auto perms = std::filesystem::status(file("out.gif")).permissions();
   EXPECT_NE(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
@@ -202,12 +198,9 @@ TEST_F(CommandLineTest, DemoShowsEveryScreenOfTheBuildInTurn) {
   // One second a screen at two ticks a second: two frames each, and the first frame.
   Result r = run({"--record", file("demo.gif"), "--demo", "--size", "320x240", "--seconds", "1"});
   ASSERT_EQ(r.code, 0) << r.err;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(file("demo.gif").c_str(), &error);
-  ASSERT_NE(gif, nullptr);
-  ASSERT_EQ(DGifSlurp(gif), GIF_OK);
-  EXPECT_EQ(gif->ImageCount, 2 * built + 1);
-  DGifCloseFile(gif, &error);
+  const GifRecording gif = readGif(file("demo.gif"));
+  ASSERT_EQ(gif.error, "");
+  EXPECT_EQ(gif.frames.size(), size_t(2 * built + 1));
   EXPECT_EQ(run({"--demo"}).code, 2);  // only with --record
 }
 
@@ -283,11 +276,7 @@ TEST_F(CommandLineTest, EveryStopSignalEndsARecordingWithItsFileAndNothingElse) 
     ::kill(p.pid(), signal);
     EXPECT_EQ(p.wait(20000), 0) << p.errors();
     EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"long.gif"});
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(gifPath.c_str(), &error);
-    ASSERT_NE(gif, nullptr);
-    EXPECT_EQ(DGifSlurp(gif), GIF_OK);
-    DGifCloseFile(gif, &error);
+    EXPECT_EQ(readGif(gifPath).error, "");
   }
 }
 

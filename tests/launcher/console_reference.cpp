@@ -1,28 +1,13 @@
 #include "launcher/console_reference.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/child_process.h"
+#include "support/gif_reader.h"
 
 namespace kx::test {
-
-namespace {
-
-Image gifFrame(GifFileType* gif, int index) {
-  Image frame{gif->SWidth, gif->SHeight, {}};
-  const SavedImage& image = gif->SavedImages[index];
-  const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-  for (int i = 0; i < frame.width * frame.height; ++i) {
-    const GifColorType c = map->Colors[image.RasterBits[i]];
-    frame.pixels.push_back(uint32_t(c.Red) << 16 | uint32_t(c.Green) << 8 | c.Blue);
-  }
-  return frame;
-}
-
-}  // namespace
 
 ConsoleReference recordConsole(int width, int height, const std::filesystem::path& folder) {
   const std::string gifPath = (folder / "reference.gif").string();
@@ -30,16 +15,14 @@ ConsoleReference recordConsole(int width, int height, const std::filesystem::pat
                   std::to_string(width) + "x" + std::to_string(height), "--seconds", "1"},
                  {}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   EXPECT_EQ(p.wait(60000), 0) << p.errors();
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(gifPath.c_str(), &error);
+  const GifRecording gif = readGif(gifPath);
   ConsoleReference reference;
-  if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
-    ADD_FAILURE() << "cannot read the reference recording";
+  if (!gif.error.empty() || gif.frames.empty()) {
+    ADD_FAILURE() << "cannot read the reference recording: " << gif.error;
   } else {
-    reference.first = gifFrame(gif, 0);
-    reference.last = gifFrame(gif, gif->ImageCount - 1);
+    reference.first = gif.frames.front().screen;
+    reference.last = gif.frames.back().screen;
   }
-  if (gif) DGifCloseFile(gif, &error);
   return reference;
 }
 
