@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "gfx/gfx_frac.h"
 #include "screens/ship/disp_analysis.h"
 
 namespace {
