@@ -89,7 +89,8 @@ int CDispComm::SetUp() {
   // too tall for its area is drawn smaller.
   const int logoHeight = bmpLogo ? bmpLogo->GetSize()->cy : 0;
   if (rcLogo.bottom - rcLogo.top < logoHeight) {
-    rcLogo.bottom = std::min(rcLogo.top + logoHeight, std::max(rcLogo.bottom, GfxFrac(height, kLogoReach)));
+    rcLogo.bottom =
+        std::min<LONG>(rcLogo.top + logoHeight, std::max<LONG>(rcLogo.bottom, GfxFrac(height, kLogoReach)));
   }
   rcText = RECT{stops[kC], rcLogo.bottom + t, stops[kD], y2 - t};
   return result;
