@@ -80,9 +80,13 @@ Image differenceImage(const Image& actual, const Image& expected, Tolerance tole
 ::testing::AssertionResult matchesReference(const Image& actual, const std::string& referencePath,
                                             Tolerance tolerance, const std::string& name) {
   const Image expected = readPng(referencePath);
-  if (expected.width == 0)
-    return ::testing::AssertionFailure() << "cannot read the reference " << referencePath;
   const std::string base = testOutputDir() + "/" + name;
+  // A picture not made yet: what was rendered is kept, to be looked at and, if right, committed.
+  if (expected.width == 0) {
+    writePng(actual, base + ".actual.png");
+    return ::testing::AssertionFailure()
+           << "cannot read the reference " << referencePath << "; see " << base << ".actual.png";
+  }
   std::ostringstream why;
   if (actual.width != expected.width || actual.height != expected.height) {
     why << "size " << actual.width << " x " << actual.height << ", the reference is " << expected.width
