@@ -37,12 +37,12 @@ void CDispStd::LayOutFrame() {
   const int h = height;
   const int ux = unitX;
   const int uy = unitY;
-  const int y13 = GfxFrac(h, 0.13), y35 = GfxFrac(h, 0.35), y50 = GfxFrac(h, 0.5);
-  const int y65 = GfxFrac(h, 0.65), y70 = GfxFrac(h, 0.7), y80 = GfxFrac(h, 0.8);
-  const int y135 = GfxFrac(h, 0.135);
-  const int x05 = GfxFrac(w, 0.05), x17 = GfxFrac(w, 0.17), x35 = GfxFrac(w, 0.35);
-  const int x45 = GfxFrac(w, 0.45), x50 = GfxFrac(w, 0.5), x70 = GfxFrac(w, 0.7);
-  const int x72 = GfxFrac(w, 0.72), x95 = GfxFrac(w, 0.95), x99 = GfxFrac(w, 0.99);
+  const int y13 = TruncFrac(h, 0.13), y35 = TruncFrac(h, 0.35), y50 = TruncFrac(h, 0.5);
+  const int y65 = TruncFrac(h, 0.65), y70 = TruncFrac(h, 0.7), y80 = TruncFrac(h, 0.8);
+  const int y135 = TruncFrac(h, 0.135);
+  const int x05 = TruncFrac(w, 0.05), x17 = TruncFrac(w, 0.17), x35 = TruncFrac(w, 0.35);
+  const int x45 = TruncFrac(w, 0.45), x50 = TruncFrac(w, 0.5), x70 = TruncFrac(w, 0.7);
+  const int x72 = TruncFrac(w, 0.72), x95 = TruncFrac(w, 0.95), x99 = TruncFrac(w, 0.99);
 
   colTop.SetRect(RECT{x05, 0, x17, y13});
   const CGfxBendDims arms{x17 - x05, kBarHeight};

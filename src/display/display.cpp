@@ -9,7 +9,7 @@ namespace {
 constexpr int kMinUnit = 3;
 
 int Unit(int size, double frac) {
-  const int unit = GfxFrac(size, frac);
+  const int unit = TruncFrac(size, frac);
   return unit < kMinUnit ? kMinUnit : unit;
 }
 

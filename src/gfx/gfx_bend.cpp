@@ -8,12 +8,6 @@
 
 namespace {
 
-// A small block beside both arms, about a quarter of the corner's size; its far corner is
-// truncated from a floating value like the rest of the frame's fractions.
-int TruncQuarter(int base, int k, int sign) {
-  return static_cast<int>(static_cast<long double>(base) + sign * 0.25L * static_cast<long double>(k));
-}
-
 RECT Moved(const RECT& rc, int dx, int dy) {
   return RECT{rc.left + dx, rc.top + dy, rc.right + dx, rc.bottom + dy};
 }
@@ -80,7 +74,7 @@ int CGfxBend::SetRect(const RECT& rc, CGfxBendDims dims) {
 
 // The fillet is the corner's box moved so that its band, g thick, meets the inner edges of both arms.
 void CGfxBend::LayOutBottomLeft(int k1, int k2, int g) {
-  const int g8 = GfxFrac(g, 0.8);
+  const int g8 = TruncFrac(g, 0.8);
   const auto [l, t, r, b] = rcBend;
   const int a = armWidth;
   const int f = armHeight;
@@ -91,13 +85,13 @@ void CGfxBend::LayOutBottomLeft(int k1, int k2, int g) {
   const RECT q{l, b - k1, l + k2, b};
   corner.SetRect(q);
   fillInner.SetRect(RECT{l + k2, b - k1, l + a, b - f});
-  fillCorner.SetRect(RECT{l + a, TruncQuarter(b - f, k1, -1), TruncQuarter(l + a, k2, 1), b - f});
+  fillCorner.SetRect(RECT{l + a, TruncFrac(k1, -0.25, b - f), TruncFrac(k2, 0.25, l + a), b - f});
   fillet.SetRect(Moved(q, a - g8 - 1, g8 + 2 - f), g);
   LayOutGap(POINT{l + a, b - f}, 1);
 }
 
 void CGfxBend::LayOutTopLeft(int k1, int k2, int g) {
-  const int g8 = GfxFrac(g, 0.8);
+  const int g8 = TruncFrac(g, 0.8);
   const auto [l, t, r, b] = rcBend;
   const int a = armWidth;
   const int f = armHeight;
@@ -108,7 +102,7 @@ void CGfxBend::LayOutTopLeft(int k1, int k2, int g) {
   const RECT q{l, t, l + k2, t + k1};
   corner.SetRect(q);
   fillInner.SetRect(RECT{l + k2, t + f, l + a, t + k1});
-  fillCorner.SetRect(RECT{l + a, t + f, TruncQuarter(l + a, k2, 1), TruncQuarter(t + f, k1, 1)});
+  fillCorner.SetRect(RECT{l + a, t + f, TruncFrac(k2, 0.25, l + a), TruncFrac(k1, 0.25, t + f)});
   fillet.SetRect(Moved(q, a - g8 - 1, f - g8 - 1), g);
   LayOutGap(POINT{l + a, t + f}, -1);
 }

@@ -2,7 +2,6 @@
 
 #include "gfx/gfx_dc.h"
 #include "gfx/gfx_frac.h"
-#include "screens/propulsion/warp_trunc.h"
 
 int CImgWarpCore::SetColor(CGfxClr* line, CGfxClr* fill) {
   clr = line;
@@ -13,27 +12,27 @@ int CImgWarpCore::SetColor(CGfxClr* line, CGfxClr* fill) {
 int CImgWarpCore::SetRect(const RECT& rc) {
   rect = rc;
   coreHeight = rc.bottom - rc.top;
-  centreX = TruncSum(rc.left, rc.right - rc.left, 0.5);
-  const int half = GfxFrac(coreHeight, 0.13);
+  centreX = TruncFrac(rc.right - rc.left, 0.5, rc.left);
+  const int half = TruncFrac(coreHeight, 0.13);
   rect.left = centreX - half;
   rect.right = centreX + half;
   coreWidth = 2 * half;
 
-  const int capHeight = GfxFrac(coreHeight, 0.15);
-  const int capInset = GfxFrac(coreWidth, 0.1);
+  const int capHeight = TruncFrac(coreHeight, 0.15);
+  const int capInset = TruncFrac(coreWidth, 0.1);
   topCap = RECT{rect.left + capInset, rect.top, rect.right - capInset, rect.top + capHeight};
   bottomCap = RECT{rect.left + capInset, rect.bottom - capHeight, rect.right - capInset, rect.bottom};
   segmentStep = (bottomCap.top - topCap.bottom) / 11;
-  segmentWidth = GfxFrac(coreWidth, 0.6);
-  segmentBox.left = TruncSum(centreX, segmentWidth, -0.5);
-  segmentBox.right = TruncSum(centreX, segmentWidth, 0.5);
+  segmentWidth = TruncFrac(coreWidth, 0.6);
+  segmentBox.left = TruncFrac(segmentWidth, -0.5, centreX);
+  segmentBox.right = TruncFrac(segmentWidth, 0.5, centreX);
 
-  const int bandInset = GfxFrac(coreHeight, 0.42);
+  const int bandInset = TruncFrac(coreHeight, 0.42);
   chamberBand = RECT{rect.left, rect.top + bandInset, rect.right, rect.bottom - bandInset};
-  const int tallInset = GfxFrac(chamberBand.right - chamberBand.left, 0.14);
+  const int tallInset = TruncFrac(chamberBand.right - chamberBand.left, 0.14);
   chamberTall = chamberBand;
   InflateRect(&chamberTall, -tallInset, 0);
-  const int wideInset = GfxFrac(chamberBand.bottom - chamberBand.top, 0.19);
+  const int wideInset = TruncFrac(chamberBand.bottom - chamberBand.top, 0.19);
   chamberWide = chamberBand;
   InflateRect(&chamberWide, 0, -wideInset);
   return 0;

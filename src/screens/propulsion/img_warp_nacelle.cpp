@@ -5,7 +5,6 @@
 #include "app/kalyx.h"
 #include "gfx/gfx_dc.h"
 #include "gfx/gfx_frac.h"
-#include "screens/propulsion/warp_trunc.h"
 
 namespace {
 
@@ -32,22 +31,22 @@ int CImgWarpNacelle::SetColor(CGfxClr* line, CGfxClr* fill) {
 
 int CImgWarpNacelle::SetRect(const RECT& rc) {
   length = rc.right - rc.left;
-  thickness = GfxFrac(length, 0.15);
-  centreY = TruncSum(rc.top, thickness, 0.5);
-  centreX = TruncSum(rc.left, length, 0.5);
-  rect.left = TruncSum(centreX, length, -0.5);
-  rect.top = TruncSum(centreY, thickness, -0.5);
+  thickness = TruncFrac(length, 0.15);
+  centreY = TruncFrac(thickness, 0.5, rc.top);
+  centreX = TruncFrac(length, 0.5, rc.left);
+  rect.left = TruncFrac(length, -0.5, centreX);
+  rect.top = TruncFrac(thickness, -0.5, centreY);
   rect.right = rect.left + length;
   rect.bottom = rect.top + thickness;
   endBox =
-      RECT{rect.right - thickness, rect.top, TruncSum(rect.right - thickness, thickness, 1.6), rect.bottom};
+      RECT{rect.right - thickness, rect.top, TruncFrac(thickness, 1.6, rect.right - thickness), rect.bottom};
 
-  coilWidth = GfxFrac(length, 0.06);
-  coilHeight = GfxFrac(thickness, 0.8);
-  coilInset = GfxFrac(thickness - coilHeight, 0.5);
-  gapX = GfxFrac(length, 0.005);
-  gapY = GfxFrac(thickness, 0.007);
-  const int left = TruncSum(rect.left, coilWidth, 1.75);
+  coilWidth = TruncFrac(length, 0.06);
+  coilHeight = TruncFrac(thickness, 0.8);
+  coilInset = TruncFrac(thickness - coilHeight, 0.5);
+  gapX = TruncFrac(length, 0.005);
+  gapY = TruncFrac(thickness, 0.007);
+  const int left = TruncFrac(coilWidth, 1.75, rect.left);
   RECT box{left, rect.top + coilInset, left + coilWidth, rect.top + coilInset + coilHeight};
   // Laid out again, the nacelle replaces its coils rather than leaking them.
   DeleteCoils();
@@ -79,7 +78,7 @@ int CImgWarpNacelle::Draw(HWND hwnd, HDC hdc) {
 
 // The capsule with its right end blanked and replaced by a long dome behind the end band.
 void CImgWarpNacelle::DrawHull(HDC hdc, HBRUSH brush) {
-  RoundRect(hdc, rect.left, rect.top, rect.right, rect.bottom, GfxFrac(thickness, 1.1), thickness);
+  RoundRect(hdc, rect.left, rect.top, rect.right, rect.bottom, TruncFrac(thickness, 1.1), thickness);
   const RECT blank{endBox.left, endBox.top - 1, endBox.right, endBox.bottom + 1};
   FillRect(hdc, &blank, brush);
   const int endWidth = endBox.right - endBox.left;
@@ -92,15 +91,15 @@ void CImgWarpNacelle::DrawHull(HDC hdc, HBRUSH brush) {
 }
 
 void CImgWarpNacelle::DrawDetail(HDC hdc) {
-  const int s = GfxFrac(thickness, 0.15);
+  const int s = TruncFrac(thickness, 0.15);
   const int squareLeft = rect.left + margin;
-  const int squareTop = static_cast<int>(rect.top + 0.5L * thickness - s);
+  const int squareTop = TruncFrac(thickness, 0.5, rect.top - s);
   RoundRect(hdc, squareLeft, squareTop, squareLeft + 2 * s, squareTop + 2 * s, 8, 8);
 
   const int x0 = endBox.left + 8 * gapX;
   const int yc = rect.top + thickness / 2;
   const int bottom = yc - 3 * gapY;
-  const int top = TruncSum(bottom, thickness, -0.25);
+  const int top = TruncFrac(thickness, -0.25, bottom);
   const int height = bottom - top;
   Rectangle(hdc, x0, top, x0 + kDetailSize, bottom);
   const int barLeft = x0 + gapX + height;

@@ -29,7 +29,7 @@ CBrace::CBrace(CKalyx* app, int kind)
 void CBrace::SetRect(const RECT& rc) {
   rect = rc;
   const int w = rc.right - rc.left;
-  int pen = GfxFrac(w, 0.4);
+  int pen = TruncFrac(w, 0.4);
   cornerHeight = w;
   if (pen < kThinnestStroke) {
     pen = kThinnestStroke;

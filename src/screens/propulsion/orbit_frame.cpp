@@ -11,7 +11,7 @@ int CFrame::Draw(HWND hwnd, HDC hdc) {
   int result = Project();
   if (result == 0) {
     rect = RECT{pos.x - half.x, pos.y - half.y, pos.x + half.x, pos.y + half.y};
-    const int b = GfxFrac(rect.right - rect.left, 0.1);
+    const int b = TruncFrac(rect.right - rect.left, 0.1);
     leftBrace.SetRect(RECT{rect.left, rect.top, rect.left + b, rect.bottom});
     result = leftBrace.Draw(hwnd, hdc);
     rightBrace.SetRect(RECT{rect.right - b, rect.top, rect.right, rect.bottom});

@@ -41,7 +41,7 @@ int CSubOrbit::SetUp() {
   height = client.bottom - client.top;
   const int h = height;
   // The client's left is 0, so trunc(left - 0.2 W) is left - trunc(0.2 W).
-  orbitCentre.Set(client.left - GfxFrac(width, 0.2), client.top + GfxFrac(h, 0.7), 0);
+  orbitCentre.Set(client.left - TruncFrac(width, 0.2), client.top + TruncFrac(h, 0.7), 0);
 
   // A 3H square whose centre lies 0.5H left of and below the orbit's centre.
   sphere = new (std::nothrow) CSphere(app, kMeridians, kParallels);
@@ -50,8 +50,8 @@ int CSubOrbit::SetUp() {
   const int oy = orbitCentre.y;
   result = sphere->SetRect(RECT{ox - 2 * h, oy - h, ox + h, oy + 2 * h});
 
-  frameDepth = GfxFrac(h, 1.2);
-  eyePoint.Set(frameDepth, GfxFrac(h, 0.5), 0);
+  frameDepth = TruncFrac(h, 1.2);
+  eyePoint.Set(frameDepth, TruncFrac(h, 0.5), 0);
   if (result == 0) result = BuildFrames();
   return result;
 }
@@ -71,7 +71,7 @@ int CSubOrbit::BuildFrames() {
   frameIter->First();
   while (result == 0 && frameIter->Next()) {
     auto* frame = static_cast<CFrame*>(frameIter->Current());
-    result = frame->SetSize(frameDepth, GfxFrac(frameDepth, 0.75), 0);
+    result = frame->SetSize(frameDepth, TruncFrac(frameDepth, 0.75), 0);
     if (result == 0) result = frame->SetPosition(orbitCentre.x, eyePoint.y, frameDepth);
     angle += kFrameSpacing;
     if (angle >= 360) angle -= 360;

@@ -9,7 +9,6 @@
 #include "app/kalyx.h"
 #include "gfx/gfx_dc.h"
 #include "gfx/gfx_frac.h"
-#include "screens/propulsion/warp_trunc.h"
 
 int CSubWarp::conduitPhase = 0;
 int CSubWarp::secondCount = 999;
@@ -104,24 +103,24 @@ int CSubWarp::SetUp() {
   height = clientRect.bottom - clientRect.top;
   midY = height / 2;
   // At least two pixels, so narrow and low panels keep visible conduits and gaps.
-  unitX = std::max(2, GfxFrac(width, 0.007));
-  unitY = std::max(2, GfxFrac(height, 0.012));
-  nacelleLength = GfxFrac(width, 0.6);
-  nacelleThickness = GfxFrac(nacelleLength, 0.15);
+  unitX = std::max(2, TruncFrac(width, 0.007));
+  unitY = std::max(2, TruncFrac(height, 0.012));
+  nacelleLength = TruncFrac(width, 0.6);
+  nacelleThickness = TruncFrac(nacelleLength, 0.15);
 
   LayOutNacelles();
   const int gap = starboardBox.top - portBox.bottom;
   readoutUnit =
       std::min(nacelleThickness, static_cast<int>(gap / static_cast<long double>(kGapOfReadoutUnit)));
   readoutBox.left = portBox.left;
-  readoutBox.top = TruncSum(portBox.bottom, readoutUnit, 0.74);
-  readoutBox.right = TruncSum(readoutBox.left, nacelleLength, 0.55);
-  readoutBox.bottom = TruncSum(readoutBox.top, readoutUnit, 1.7);
+  readoutBox.top = TruncFrac(readoutUnit, 0.74, portBox.bottom);
+  readoutBox.right = TruncFrac(nacelleLength, 0.55, readoutBox.left);
+  readoutBox.bottom = TruncFrac(readoutUnit, 1.7, readoutBox.top);
   LayOutBracket();
 
-  core->SetRect(RECT{GfxFrac(width, 0.75), GfxFrac(height, 0.21), width, GfxFrac(height, 0.79)});
+  core->SetRect(RECT{TruncFrac(width, 0.75), TruncFrac(height, 0.21), width, TruncFrac(height, 0.79)});
   coreBox = *core->GetRect();
-  junctionX = TruncSum(portBox.left, nacelleLength, 0.7);
+  junctionX = TruncFrac(nacelleLength, 0.7, portBox.left);
   coreConduitEnd = coreBox.left + unitX;
   portConduitEnd = portBox.bottom - unitY;
   starboardConduitEnd = starboardBox.top;
@@ -130,8 +129,8 @@ int CSubWarp::SetUp() {
 
 // The starboard nacelle is the port one mirrored from the top of the panel to the bottom.
 void CSubWarp::LayOutNacelles() {
-  const int left = GfxFrac(width - nacelleLength, 0.2);
-  const int top = GfxFrac(height - nacelleThickness, 0.1);
+  const int left = TruncFrac(width - nacelleLength, 0.2);
+  const int top = TruncFrac(height - nacelleThickness, 0.1);
   port->SetRect(RECT{left, top, left + nacelleLength, top + nacelleThickness});
   portBox = *port->GetRect();
   const int bottom = height - top;
@@ -142,8 +141,8 @@ void CSubWarp::LayOutNacelles() {
 // An opening bracket around the read-out: two bends whose arms end in rounded caps on the right,
 // joined by a spine down the left.
 void CSubWarp::LayOutBracket() {
-  const int armWidth = GfxFrac(readoutUnit, 0.2);
-  const int armHeight = GfxFrac(readoutUnit, 0.15);
+  const int armWidth = TruncFrac(readoutUnit, 0.2);
+  const int armHeight = TruncFrac(readoutUnit, 0.15);
   RECT f = readoutBox;
   InflateRect(&f, 2 * armWidth, armHeight);
   const CGfxBendDims dims{armWidth, armHeight};
@@ -225,9 +224,9 @@ void CSubWarp::DrawReadout(HWND hwndPaint, HDC hdc) {
   text.top += 2 * unitY;
   const int textWidth = readoutBox.right - readoutBox.left;
   DrawTextA(hdc, kLabels, -1, &text, 0);
-  text.left += GfxFrac(textWidth, 0.38);
+  text.left += TruncFrac(textWidth, 0.38);
   DrawColumn(hdc, text, ColumnHeading(hdc, kPortHeading, text.right - text.left), port);
-  text.left += GfxFrac(textWidth, 0.35);
+  text.left += TruncFrac(textWidth, 0.35);
   DrawColumn(hdc, text, ColumnHeading(hdc, kStarboardHeading, text.right - text.left), starboard);
 }
 

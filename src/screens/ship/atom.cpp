@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "gfx/gfx_frac.h"
+
 int CAtom::Place(POINT axisPoint, int atomRadius, int swing, int degrees) {
   axis = axisPoint;
   radius = atomRadius;
@@ -18,7 +20,7 @@ int CAtom::Turn(int degrees) {
   sine = std::sin(radians);
   cosine = std::cos(radians);
   centre.y = axis.y;
-  centre.x = static_cast<LONG>(static_cast<long double>(axis.x) + amplitude * static_cast<long double>(sine));
+  centre.x = TruncFrac(amplitude, sine, axis.x);
   return 0;
 }
 

@@ -68,11 +68,11 @@ CDispComm::~CDispComm() {
 int CDispComm::SetUp() {
   int result = CDisplay::SetUp();
   int stops[kStops];
-  for (int i = 0; i < kStops; ++i) stops[i] = GfxFrac(width, kStopFracs[i]);
+  for (int i = 0; i < kStops; ++i) stops[i] = TruncFrac(width, kStopFracs[i]);
   const int t = stops[kB] - stops[kA];
   // 0.95 x 480 truncates to 455 here, not 456.
-  const int y1 = GfxFrac(height, 0.05);
-  const int y2 = GfxFrac(height, 0.95);
+  const int y1 = TruncFrac(height, 0.05);
+  const int y2 = TruncFrac(height, 0.95);
   for (int i = 0; i < kShapes; ++i) {
     if (!shapes[i]) continue;
     shapes[i]->SetColor(app ? app->Clr(ColorSlot::Navy) : nullptr, nullptr);
@@ -83,14 +83,14 @@ int CDispComm::SetUp() {
 
   if (!app || !GetClientRect(app->hwndMain, &rcLogo)) rcLogo = RECT{0, 0, width, height};
   rcLogo.top = y1 + t + 1;
-  rcLogo.bottom = GfxFrac(height, 0.6);
+  rcLogo.bottom = TruncFrac(height, 0.6);
   // A logo taller than its share of the screen pushes the text down rather than being cut, but
   // not past 0.7 of the height: below that the text keeps room for its lines, and a logo still
   // too tall for its area is drawn smaller.
   const int logoHeight = bmpLogo ? bmpLogo->GetSize()->cy : 0;
   if (rcLogo.bottom - rcLogo.top < logoHeight) {
     rcLogo.bottom =
-        std::min<LONG>(rcLogo.top + logoHeight, std::max<LONG>(rcLogo.bottom, GfxFrac(height, kLogoReach)));
+        std::min<LONG>(rcLogo.top + logoHeight, std::max<LONG>(rcLogo.bottom, TruncFrac(height, kLogoReach)));
   }
   rcText = RECT{stops[kC], rcLogo.bottom + t, stops[kD], y2 - t};
   return result;
@@ -124,12 +124,12 @@ int CDispComm::DrawMessage(HWND /*hwnd*/, HDC hdc) {
   const int h = DrawTextA(hdc, app->CommText, -1, &r, DT_CALCRECT | DT_EXTERNALLEADING | DT_WORDBREAK);
   const int w = r.right - r.left;
   if (h < areaH) {
-    OffsetRect(&r, 0, GfxFrac(areaH - h, 0.25));
+    OffsetRect(&r, 0, TruncFrac(areaH - h, 0.25));
   } else {
     r.bottom = rcText.bottom;
   }
   if (w < areaW) {
-    OffsetRect(&r, GfxFrac(areaW - w, 0.5), 0);
+    OffsetRect(&r, TruncFrac(areaW - w, 0.5), 0);
   } else {
     r.right = rcText.right;
   }

@@ -64,11 +64,6 @@ constexpr int kFullBracketField = 160;
 constexpr double kAtomOfFieldWidth = 0.07;
 constexpr double kAtomOfFieldHeight = 0.075;
 
-// base + size x frac, in extended precision, truncated toward zero.
-int Offset(int base, int size, double frac) {
-  return static_cast<int>(base + static_cast<long double>(size) * static_cast<long double>(frac));
-}
-
 // A bracket piece of full size, scaled down with a scan field lower than kFullBracketField.
 int BracketPiece(int full, int fieldHeight) {
   if (fieldHeight >= kFullBracketField) return full;
@@ -106,8 +101,8 @@ void CDispMedical::LayOutBracket() {
   const RECT& l = rcLower;
   const int w = l.right - l.left;
   const int h = l.bottom - l.top;
-  rcScan = RECT{Offset(l.left, w, 0.6), Offset(l.top, h, 0.05), Offset(l.right, w, -0.02),
-                Offset(l.bottom, h, -0.3)};
+  rcScan = RECT{TruncFrac(w, 0.6, l.left), TruncFrac(h, 0.05, l.top), TruncFrac(w, -0.02, l.right),
+                TruncFrac(h, -0.3, l.bottom)};
   const RECT& f = rcScan;
   scanWidth = f.right - f.left;
   scanHeight = f.bottom - f.top;
@@ -124,11 +119,12 @@ void CDispMedical::LayOutBracket() {
 }
 
 int CDispMedical::MakeStillHelix(int frameResult) {
-  const int radius = std::min(GfxFrac(scanWidth, kAtomOfFieldWidth), GfxFrac(scanHeight, kAtomOfFieldHeight));
+  const int radius =
+      std::min(TruncFrac(scanWidth, kAtomOfFieldWidth), TruncFrac(scanHeight, kAtomOfFieldHeight));
   helix = new (std::nothrow) CMolecule(app, kStillAtoms, radius);
   if (!helix) return frameResult;
   RECT field = rcScan;
-  field.right -= GfxFrac(scanWidth, 0.1);
+  field.right -= TruncFrac(scanWidth, 0.1);
   return helix->LayOut(field);
 }
 
@@ -138,7 +134,7 @@ int CDispMedical::SetUpThreePanels() {
   const int h = rcLower.bottom - rcLower.top;
   if (subScan) {
     subScan->RegisterClass();
-    subScan->SetRect(RECT{rcScan.left, Offset(rcScan.bottom, h, 0.03), rcScan.right, rcLower.bottom});
+    subScan->SetRect(RECT{rcScan.left, TruncFrac(h, 0.03, rcScan.bottom), rcScan.right, rcLower.bottom});
     subScan->SetColors(app->Clr(Cyan), app->Clr(Black));
   }
   RECT molecule = rcLower;

@@ -77,7 +77,7 @@ int CImgShipTop::DrawSaucer(HDC hdc) {
   DrawSaucerDeck(hdc);
   DrawDorsal(hdc);
   DrawBridge(hdc);
-  const int r = GfxFrac(height, 0.04);
+  const int r = TruncFrac(height, 0.04);
   ShipDot(hdc, POINT{ptSaucer.x, centerY}, r + 3);
   ShipDot(hdc, POINT{ptSaucer.x, centerY}, r);
   return 0;
@@ -85,7 +85,7 @@ int CImgShipTop::DrawSaucer(HDC hdc) {
 
 // The body has no outline of its own: the rim arcs draw it.
 void CImgShipTop::DrawSaucerBody(HDC hdc) {
-  const RECT body{rcSaucer.left + GfxFrac(szSaucer.x, kBodyInset), rcSaucer.top, rcSaucer.right,
+  const RECT body{rcSaucer.left + TruncFrac(szSaucer.x, kBodyInset), rcSaucer.top, rcSaucer.right,
                   rcSaucer.bottom};
   {
     CGfxSel pen(hdc, clrFill ? clrFill->MakePen(1) : nullptr);
@@ -93,7 +93,7 @@ void CImgShipTop::DrawSaucerBody(HDC hdc) {
   }
   const CShipAxes axes{ptSaucer.x, szSaucer.x, ptSaucer.z, szSaucer.z};
   for (const CRimArc& rim : kRims) {
-    Arc(hdc, Inset(body, GfxFrac(szSaucer.x, rim.insetX), GfxFrac(szSaucer.z, rim.insetY)),
+    Arc(hdc, Inset(body, TruncFrac(szSaucer.x, rim.insetX), TruncFrac(szSaucer.z, rim.insetY)),
         axes.At(rim.start), axes.At(rim.end));
   }
 }
@@ -104,9 +104,9 @@ void CImgShipTop::DrawSaucerRings(HDC hdc) {
   RECT ring = rcSaucer;
   for (const CSaucerRing& shape : kRings) {
     if (shape.fromBox) ring = rcSaucer;
-    ring = Inset(ring, GfxFrac(w, shape.inset) + shape.pixels, GfxFrac(h, shape.inset) + shape.pixels);
-    const int x = rcSaucer.left + GfxFrac(w, shape.f);
-    Arc(hdc, ring, POINT{x, ring.bottom - GfxFrac(h, shape.k)}, POINT{x, ring.top + GfxFrac(h, shape.k)});
+    ring = Inset(ring, TruncFrac(w, shape.inset) + shape.pixels, TruncFrac(h, shape.inset) + shape.pixels);
+    const int x = rcSaucer.left + TruncFrac(w, shape.f);
+    Arc(hdc, ring, POINT{x, ring.bottom - TruncFrac(h, shape.k)}, POINT{x, ring.top + TruncFrac(h, shape.k)});
   }
 }
 
@@ -137,12 +137,12 @@ void CImgShipTop::DrawDorsal(HDC hdc) {
   const CShipAxes axes{rect.left, width, ptSaucer.z, szSaucer.z};
   ShipPolygon(hdc, axes, kDorsalHalf);
   ShipLines(hdc, axes, {&kDorsalAcross, 1}, false);
-  const int ribX = static_cast<int>(ptSaucer.x - kDorsalRibStart * static_cast<long double>(szSaucer.x));
+  const int ribX = TruncFrac(szSaucer.x, -kDorsalRibStart, ptSaucer.x);
   ShipLine(hdc, axes.At(kDorsalHalf[0]), POINT{ribX, ptSaucer.z});
-  const int step = GfxFrac(width, kDorsalRibStep);
-  int half = GfxFrac(szSaucer.z, kDorsalRibHalf);
+  const int step = TruncFrac(width, kDorsalRibStep);
+  int half = TruncFrac(szSaucer.z, kDorsalRibHalf);
   for (int i = 0; i < kDorsalRibs; ++i) {
-    half = GfxFrac(half, 0.9);
+    half = TruncFrac(half, 0.9);
     const int x = ribX - i * step;
     ShipLine(hdc, POINT{x, ptSaucer.z - half}, POINT{x, ptSaucer.z + half});
   }

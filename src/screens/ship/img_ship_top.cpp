@@ -57,8 +57,8 @@ void DrawNacelle(HDC hdc, const POINT (&outline)[kNacellePoints], int dy, const 
   Polygon(hdc, moved, kNacellePoints);
   const int length = box.right - box.left;
   const int across = box.bottom - box.top;
-  RoundRect(hdc, box.left + GfxFrac(length, 0.1), zc - GfxFrac(across, 0.1), box.right - GfxFrac(length, 0.2),
-            zc + GfxFrac(across, 0.1), kCorner, kCorner);
+  RoundRect(hdc, box.left + TruncFrac(length, 0.1), zc - TruncFrac(across, 0.1),
+            box.right - TruncFrac(length, 0.2), zc + TruncFrac(across, 0.1), kCorner, kCorner);
 }
 
 }  // namespace
@@ -67,12 +67,12 @@ int CImgShipTop::DrawPylons(HDC hdc) {
   const int lx = rcNacelleUp.left;
   const int ln = szNacelleUp.x;
   const int yb = rcNacelleUp.bottom;
-  const int waist = static_cast<int>(centerY - kPylonWaist * static_cast<long double>(centerY - yb));
+  const int waist = TruncFrac(centerY - yb, -kPylonWaist, centerY);
   const int levels[] = {centerY, waist, yb - 2};
   POINT upper[std::size(kPylon)];
   POINT lower[std::size(kPylon)];
   for (size_t i = 0; i < std::size(kPylon); ++i) {
-    upper[i] = POINT{lx + GfxFrac(ln, kPylon[i].f), levels[kPylon[i].level]};
+    upper[i] = POINT{lx + TruncFrac(ln, kPylon[i].f), levels[kPylon[i].level]};
     lower[i] = POINT{upper[i].x, 2 * centerY - upper[i].y};
   }
   // The line across the waist joins the second and fifth vertices.
@@ -90,8 +90,8 @@ int CImgShipTop::DrawNacelles(HDC hdc) {
   POINT outline[kNacellePoints];
   int n = 0;
   for (const CNacelleVertex& v : kNacelleHalf) {
-    const int x = (v.fromRight ? rcNacelleUp.right : rcNacelleUp.left) + GfxFrac(ln, v.at.f);
-    outline[n++] = POINT{x, zc - GfxFrac(wn, v.at.g)};
+    const int x = (v.fromRight ? rcNacelleUp.right : rcNacelleUp.left) + TruncFrac(ln, v.at.f);
+    outline[n++] = POINT{x, zc - TruncFrac(wn, v.at.g)};
   }
   // The inner side returns through the same x values; its offsets are rounded, not truncated.
   for (int i = static_cast<int>(std::size(kNacelleHalf)) - 2; i >= 1; --i) {
@@ -113,14 +113,14 @@ int CImgShipTop::DrawHull(HDC hdc) {
 
   const int absAcross = across < 0 ? -across : across;
   for (const CHullEllipse& e : kHullEllipses) {
-    const int x = left + GfxFrac(len, e.start);
-    const int dy = GfxFrac(absAcross, e.halfHeight);
+    const int x = left + TruncFrac(len, e.start);
+    const int dy = TruncFrac(absAcross, e.halfHeight);
     Ellipse(hdc, x, centerY - dy, x + szSaucer.x, centerY + dy);
   }
 
   ShipLines(hdc, CShipAxes{ptHull.x, len, centerY, across}, kHullRibs, true);
 
-  const int x1 = left + GfxFrac(len, kSternX);
+  const int x1 = left + TruncFrac(len, kSternX);
   const CShipAxes stern{x1, len, centerY, -half};
   MoveToEx(hdc, outline.At(kSternJoin).x, outline.At(kSternJoin).y, nullptr);
   for (const CShipFrac& p : kSternLine) LineTo(hdc, stern.At(p).x, stern.At(p).y);

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "gfx/gfx_frac.h"
+
 namespace {
 
 // The lower bounds of the depth bands above the farthest.
@@ -62,7 +64,7 @@ int CMolecule::PlaceAtoms() {
     atoms[i] = new (std::nothrow) CAtom(app);
     if (!atoms[i]) return -1;
     atoms[i]->Place(POINT{topX, y}, radius, amplitude, kAtomTwist * i);
-    y = static_cast<int>(y + static_cast<long double>(kAtomSpacing) * radius);
+    y = TruncFrac(radius, kAtomSpacing, y);
   }
   return 0;
 }

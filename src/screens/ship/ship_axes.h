@@ -24,7 +24,7 @@ struct CShipAxes {
   int lenY;  // signed: a negative size turns the figure over
 
   // Each product is truncated on its own, so a mirrored vertex lies exactly opposite.
-  POINT At(CShipFrac p) const { return POINT{x0 + GfxFrac(lenX, p.f), y0 + GfxFrac(lenY, p.g)}; }
+  POINT At(CShipFrac p) const { return POINT{x0 + TruncFrac(lenX, p.f), y0 + TruncFrac(lenY, p.g)}; }
   POINT Mirror(CShipFrac p) const { return At(CShipFrac{p.f, -p.g}); }
 };
 

@@ -48,7 +48,7 @@ int CSubMolecule::SetUp() {
   if (result != 0) return result;
   RECT client{0, 0, 0, 0};
   GetClientRect(hwnd, &client);
-  const int r = GfxFrac(client.right - client.left, kRadiusOfWidth);
+  const int r = TruncFrac(client.right - client.left, kRadiusOfWidth);
   client.top -= r;
   molecule = new (std::nothrow) CMolecule(app, kAtoms, r);
   if (!molecule) return -991;

@@ -25,7 +25,7 @@ constexpr double kScanHeightOfFrameWidth = 0.655;
 // same middle, until the swept area fits the panel's height.
 RECT ShipFrame(const RECT& client) {
   RECT frame = client;
-  InflateRect(&frame, GfxFrac(client.right - client.left, -0.1), 0);
+  InflateRect(&frame, TruncFrac(client.right - client.left, -0.1), 0);
   const int height = client.bottom - client.top;
   const int width = frame.right - frame.left;
   if (width * static_cast<long double>(kScanHeightOfFrameWidth) <= height) return frame;
@@ -108,17 +108,17 @@ int CSubShields::SetUp() {
     rcShield = *ship->GetRect();
     const int w = rcShield.right - rcShield.left;
     const int h = rcShield.bottom - rcShield.top;
-    InflateRect(&rcShield, GfxFrac(w, 0.06), GfxFrac(h, 0.3));
-    OffsetRect(&rcShield, GfxFrac(w, -0.02), 0);
+    InflateRect(&rcShield, TruncFrac(w, 0.06), TruncFrac(h, 0.3));
+    OffsetRect(&rcShield, TruncFrac(w, -0.02), 0);
     shieldWidth = rcShield.right - rcShield.left;
     shieldHeight = rcShield.bottom - rcShield.top;
     shieldHalfWidth = shieldWidth / 2;
     shieldHalfHeight = shieldHeight / 2;
-    shieldX = static_cast<int>(rcShield.left + 0.5L * shieldWidth);
-    shieldY = static_cast<int>(rcShield.top + 0.5L * shieldHeight);
+    shieldX = TruncFrac(shieldWidth, 0.5, rcShield.left);
+    shieldY = TruncFrac(shieldHeight, 0.5, rcShield.top);
   }
   rcScan = rcShield;
-  InflateRect(&rcScan, GfxFrac(shieldWidth, 0.03), GfxFrac(shieldHeight, 0.05));
+  InflateRect(&rcScan, TruncFrac(shieldWidth, 0.03), TruncFrac(shieldHeight, 0.05));
   scanWidth = rcScan.right - rcScan.left;
   scanHeight = rcScan.bottom - rcScan.top;
   scanStepX = kScanStepX;

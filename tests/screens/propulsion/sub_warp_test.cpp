@@ -371,7 +371,7 @@ TEST_P(SubWarpSizes, HeadingsFitTheirColumns) {
   PaintInto(frame);
   const RECT& r = panel->readoutBox;
   const int tw = r.right - r.left;
-  const int left = r.left + GfxFrac(tw, 0.38) + GfxFrac(tw, 0.35);
+  const int left = r.left + TruncFrac(tw, 0.38) + TruncFrac(tw, 0.35);
   const int top = r.top + 2 * panel->unitY;
   HFONT font = app->CreateSmallFont(frame.dc());
   HGDIOBJ old = SelectObject(frame.dc(), font);

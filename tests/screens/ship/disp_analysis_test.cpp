@@ -30,13 +30,13 @@ TEST_P(DispAnalysisScreen, PaintsTheShipInTheShieldsPanel) {
   const CImgShip* ship = panel->ship;
   const int ox = display.rcLower.left, oy = display.rcLower.top;
   const int x = ox + ship->ptSaucer.x, y = oy + ship->centerY;
-  const int r = GfxFrac(ship->height, 0.04);
+  const int r = TruncFrac(ship->height, 0.04);
   EXPECT_EQ(At(x + r + 2, y), RGB(0, 255, 255)) << "outer circle's last pixel";
   EXPECT_EQ(At(x + r + 3, y), RGB(0, 0, 0)) << "just outside the outer circle";
   EXPECT_EQ(At(x + r, y), RGB(0, 0, 0)) << "between the circles";
   EXPECT_EQ(At(x + r - 1, y), RGB(0, 255, 255)) << "inner circle's last pixel";
   // Inside the wedge ahead of the centre the hull is black.
-  EXPECT_EQ(At(x + GfxFrac(ship->szSaucer.x, 0.1), y - GfxFrac(ship->szSaucer.z, 0.04)), RGB(0, 0, 0));
+  EXPECT_EQ(At(x + TruncFrac(ship->szSaucer.x, 0.1), y - TruncFrac(ship->szSaucer.z, 0.04)), RGB(0, 0, 0));
 }
 
 TEST(ScreenTable, ScreenOneIsTheShieldStatusScreen) {

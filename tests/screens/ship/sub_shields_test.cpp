@@ -294,7 +294,7 @@ TEST_P(ShieldsOnWideScreens, ShieldKeepsItsExtremePixelsInsideThePanel) {
   // The figure keeps the ship's proportions and stays in the middle of the panel.
   const RECT ship = *panel->ship->GetRect();
   EXPECT_NEAR((ship.left + ship.right) / 2, client.right / 2, 2);
-  EXPECT_NEAR(ship.bottom - ship.top, GfxFrac(ship.right - ship.left, 0.372), 2);
+  EXPECT_NEAR(ship.bottom - ship.top, TruncFrac(ship.right - ship.left, 0.372), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShieldsOnWideScreens,
