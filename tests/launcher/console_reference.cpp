@@ -27,7 +27,9 @@ ConsoleReference recordConsole(int width, int height, const std::filesystem::pat
 }
 
 double matchingShare(const ConsoleReference& reference, const Image& screen, int left, int top, int grid,
-                     bool colouredOnly) {
+                     bool colouredOnly, int channelBits) {
+  const uint32_t kept = (0xFFu << (8 - channelBits)) & 0xFF;
+  const uint32_t mask = kept << 16 | kept << 8 | kept;
   int still = 0, same = 0;
   for (int y = 0; y < reference.first.height; y += grid) {
     for (int x = 0; x < reference.first.width; x += grid) {
@@ -36,7 +38,7 @@ double matchingShare(const ConsoleReference& reference, const Image& screen, int
       ++still;
       const int sx = left + x, sy = top + y;
       same += sx >= 0 && sy >= 0 && sx < screen.width && sy < screen.height &&
-              screen.at(sx, sy) == reference.first.at(x, y);
+              (screen.at(sx, sy) & mask) == (reference.first.at(x, y) & mask);
     }
   }
   return still == 0 ? 0.0 : double(same) / still;

@@ -20,7 +20,9 @@ ConsoleReference recordConsole(int width, int height, const std::filesystem::pat
 // The share of the reference's still pixels, sampled every `grid` pixels, that `screen` shows with
 // the console's top-left corner at (left, top). `colouredOnly` counts only the coloured ones (the
 // bars and the frame), which a screen without the console never shows at the same places.
+// `channelBits`: how many top bits of each channel the screen keeps (5 on a 15- or 16-bit display),
+// the rest not compared.
 double matchingShare(const ConsoleReference& reference, const Image& screen, int left, int top, int grid = 7,
-                     bool colouredOnly = false);
+                     bool colouredOnly = false, int channelBits = 8);
 
 }  // namespace kx::test

@@ -4,6 +4,18 @@
 
 namespace kx::test {
 
+namespace {
+
+// Some tests end the X server under their windows; Xlib then ends the test program unless told
+// otherwise. With both handlers returning, the dead connection fails its calls at once instead,
+// and the window and its connection can still be let go.
+int ignoreLostDisplay(Display*) {
+  return 0;
+}
+void keepRunning(Display*, void*) {}
+
+}  // namespace
+
 struct XTestWindow::Impl {
   Display* display = nullptr;
   ::Window window = 0;
@@ -11,8 +23,10 @@ struct XTestWindow::Impl {
 
 XTestWindow::XTestWindow(const std::string& display, int x, int y, int width, int height)
     : m_impl(std::make_unique<Impl>()) {
+  XSetIOErrorHandler(ignoreLostDisplay);
   m_impl->display = XOpenDisplay(display.c_str());
   if (!m_impl->display) return;
+  XSetIOErrorExitHandler(m_impl->display, keepRunning, nullptr);
   Display* d = m_impl->display;
   const int screen = DefaultScreen(d);
   m_impl->window = XCreateSimpleWindow(d, RootWindow(d, screen), x, y, static_cast<unsigned>(width),

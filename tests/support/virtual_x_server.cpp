@@ -12,7 +12,7 @@
 
 namespace kx::test {
 
-VirtualXServer::VirtualXServer(int width, int height) {
+VirtualXServer::VirtualXServer(int width, int height, int depth) {
   if (!onPath("Xvfb")) {
     m_whyNot = "Xvfb is not installed (tools/setup.sh installs it)";
     return;
@@ -24,9 +24,11 @@ VirtualXServer::VirtualXServer(int width, int height) {
   }
   m_directory = pattern;
   // Xvfb picks a free display itself and writes its number on stdout.
-  std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const std::vector<std::string> argv{"Xvfb", "-displayfd", "1",   "-screen", "0",
-                                      screen, "-nolisten",  "tcp", "-fbdir",  m_directory};
+  std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
+  // -noreset: left to itself the server resets when its last client goes, and drops the
+  // connections that arrive meanwhile; tests open one as another program ends.
+  const std::vector<std::string> argv{"Xvfb",      "-displayfd", "1",        "-screen", "0",        screen,
+                                      "-nolisten", "tcp",        "-noreset", "-fbdir",  m_directory};
   m_server = std::make_unique<ChildProcess>(argv);
   std::string number = m_server->readLine();
   if (!m_server->started() || number.empty()) {
@@ -113,13 +115,26 @@ int lowestBit(uint32_t mask) {
   return shift;
 }
 
+// A channel of `mask` in `value` as 8 bits: a narrower one repeats its top bits below (5 bits
+// 0x1F give 0xFF), a wider one keeps its top 8.
+BYTE channel(uint32_t value, uint32_t mask) {
+  const int bits = __builtin_popcount(mask);
+  const uint32_t v = (value & mask) >> lowestBit(mask);
+  if (bits >= 8) return BYTE(v >> (bits - 8));
+  if (bits == 0) return 0;
+  uint32_t wide = 0;
+  int filled = 0;
+  for (; filled < 8; filled += bits) wide = wide << bits | v;
+  return BYTE(wide >> (filled - 8));
+}
+
 }  // namespace
 
 // The screen file is an X window dump: a header of big-endian 32-bit fields, the colour map, then
 // rows of pixels.
 struct VirtualXServer::Dump {
   std::ifstream file;
-  uint32_t headerSize = 0, width = 0, height = 0, bytesPerLine = 0, colours = 0;
+  uint32_t headerSize = 0, width = 0, height = 0, bytesPerLine = 0, colours = 0, bytesPerPixel = 0;
   uint32_t red = 0, green = 0, blue = 0;
   bool lsbFirst = false;
 
@@ -127,7 +142,8 @@ struct VirtualXServer::Dump {
     unsigned char header[100];
     if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return;
     auto field = [&header](int index) { return bigEndian32(header + 4 * index); };
-    if (field(11) != 32) return;  // 32 bits a pixel only
+    if (field(11) != 32 && field(11) != 16) return;  // true colour in 16 or 32 bits a pixel only
+    bytesPerPixel = field(11) / 8;
     headerSize = field(0), width = field(4), height = field(5), lsbFirst = field(7) == 0;
     bytesPerLine = field(12), colours = field(19);
     red = field(14), green = field(15), blue = field(16);
@@ -136,16 +152,17 @@ struct VirtualXServer::Dump {
   bool row(int x, int y, int count, std::vector<COLORREF>& out) {
     if (x < 0 || y < 0 || count < 0 || uint32_t(x + count) > width || uint32_t(y) >= height) return false;
     file.seekg(std::streamoff(headerSize) + std::streamoff(colours) * 12 + std::streamoff(y) * bytesPerLine +
-               std::streamoff(x) * 4);
-    std::vector<unsigned char> bytes(size_t(count) * 4);
+               std::streamoff(x) * bytesPerPixel);
+    std::vector<unsigned char> bytes(size_t(count) * bytesPerPixel);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return false;
     for (int i = 0; i < count; ++i) {
-      const unsigned char* b = &bytes[size_t(i) * 4];
-      const uint32_t value =
-          lsbFirst ? uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24
-                   : bigEndian32(b);
-      auto channel = [value](uint32_t mask) { return BYTE((value & mask) >> lowestBit(mask)); };
-      out.push_back(RGB(channel(red), channel(green), channel(blue)));
+      const unsigned char* b = &bytes[size_t(i) * bytesPerPixel];
+      uint32_t value = 0;
+      for (uint32_t k = 0; k < bytesPerPixel; ++k) {
+        const uint32_t byte = b[lsbFirst ? k : bytesPerPixel - 1 - k];
+        value |= byte << (8 * k);
+      }
+      out.push_back(RGB(channel(value, red), channel(value, green), channel(value, blue)));
     }
     return true;
   }

@@ -21,7 +21,9 @@ namespace kx::test {
 // the X server shows.
 class VirtualXServer {
  public:
-  VirtualXServer(int width, int height);
+  // `depth`: bits a pixel of the screen's default visual (8 a colour map, 15 and 16 high colour,
+  // 24 true colour, 30 deep colour).
+  VirtualXServer(int width, int height, int depth = 24);
   ~VirtualXServer();
 
   bool running() const { return !m_display.empty(); }
@@ -45,7 +47,8 @@ class VirtualXServer {
   // The top-left corner of the first top-level window with this name, in screen pixels; false
   // when there is none.
   bool windowOrigin(const std::string& name, POINT& origin) const;
-  // A pixel of the screen as the X server holds it now; CLR_INVALID outside it or unreadable.
+  // A pixel of the screen as the X server holds it now, each channel widened or narrowed to 8
+  // bits; CLR_INVALID outside it or unreadable (a screen of a colour map is not read).
   COLORREF pixel(int x, int y) const;
   // The whole screen as the X server holds it now; an empty image when it cannot be read.
   Image screenshot() const;
