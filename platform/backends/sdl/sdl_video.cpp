@@ -1,12 +1,12 @@
 #include "backends/sdl/sdl_video.h"
 
 #include <SDL.h>
-#include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "backends/x_display_lost.h"
 
 namespace kx {
 namespace {
@@ -17,16 +17,6 @@ struct VisibleDriver {
   const char* display;
 };
 constexpr VisibleDriver kVisibleDrivers[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
-
-// Xlib calls this once the connection to the X server is lost, and ends the program if it returns.
-// Nothing may touch the dead connection after this (SDL's teardown loops forever in XIfEvent on
-// it), so no destructor runs: one line and out, with the code for "cannot show the saver".
-int onXConnectionLost(Display*) {
-  static constexpr char kMessage[] = "kalyx: the X display went away; ending\n";
-  ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-  (void)ignored;
-  ::_exit(2);
-}
 
 bool driverNamedByUser() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -43,7 +33,7 @@ std::string displayNames() {
 
 std::string openVisibleVideo() {
   // Set before SDL opens the connection, so no moment is left without it.
-  XSetIOErrorHandler(onXConnectionLost);
+  endQuietlyWhenTheXDisplayIsLost();
   if (driverNamedByUser()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       return std::string("cannot open the display: ") + SDL_GetError();

@@ -2,19 +2,56 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#include "backends/x_display_lost.h"
 
 namespace kx {
 
 namespace {
 
-// X reports a bad window id as an asynchronous error; the open catches it here.
-bool g_xError = false;
-int noteXError(Display*, XErrorEvent*) {
-  g_xError = true;
-  return 0;
+// The process's one connection and what it knows of the window drawn in. Xlib's error handler
+// is one for the whole process too, so the state it reports into lives here.
+struct XLink {
+  Display* display = nullptr;
+  ::Window window = 0;  // the window drawn in (or being looked for)
+  bool gone = false;    // the server destroyed it
+  int width = 0;        // its size at the last run
+  int height = 0;
+
+  ~XLink() {
+    if (display) XCloseDisplay(display);
+  }
+};
+XLink g_link;
+
+// Errors come asynchronously, a request or more after the one that failed; the one we expect is
+// the window destroyed under a frame on its way, which ends the run like its DestroyNotify.
+// Anything else is a fault of ours with no way on: said in one line, with the code for "cannot
+// show the saver", instead of Xlib's raw report and its exit code 1.
+int onXError(Display*, XErrorEvent* error) {
+  if (meaningOf(error->error_code, error->resourceid, g_link.window) == XErrorMeaning::WindowGone) {
+    g_link.gone = true;
+    return 0;
+  }
+  char line[128];
+  const int n =
+      std::snprintf(line, sizeof line, "kalyx: the X server refused a request (error %d, request %d)\n",
+                    error->error_code, error->request_code);
+  [[maybe_unused]] ssize_t written = ::write(STDERR_FILENO, line, static_cast<size_t>(std::max(n, 0)));
+  ::_exit(2);
+}
+
+std::string connect() {
+  if (g_link.display) return {};
+  endQuietlyWhenTheXDisplayIsLost();
+  XSetErrorHandler(onXError);
+  g_link.display = XOpenDisplay(nullptr);
+  return g_link.display ? std::string() : "cannot open the X display (is DISPLAY set?)";
 }
 
 }  // namespace
@@ -34,7 +71,12 @@ struct XSurface::Impl {
       XDestroyImage(image);
     }
     if (gc) XFreeGC(display, gc);
-    if (display) XCloseDisplay(display);
+  }
+
+  void makePixels(int w, int h) {
+    width = std::max(w, 1);
+    height = std::max(h, 1);
+    pixels.assign(static_cast<size_t>(width) * height, 0);
   }
 
   std::string makeImage(const XWindowAttributes& attributes) {
@@ -43,9 +85,7 @@ struct XSurface::Impl {
         visual->blue_mask != 0x0000FF) {
       return "the X window's visual is not 24-bit true colour";
     }
-    width = std::max(attributes.width, 1);
-    height = std::max(attributes.height, 1);
-    pixels.assign(static_cast<size_t>(width) * height, 0);
+    makePixels(attributes.width, attributes.height);
     image = XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
                          reinterpret_cast<char*>(pixels.data()), static_cast<unsigned>(width),
                          static_cast<unsigned>(height), 32, width * 4);
@@ -57,21 +97,35 @@ XSurface::XSurface() : m_impl(std::make_unique<Impl>()) {}
 XSurface::~XSurface() = default;
 
 std::string XSurface::open(unsigned long window) {
+  if (std::string reason = connect(); !reason.empty()) return reason;
   Impl& x = *m_impl;
-  x.display = XOpenDisplay(nullptr);
-  if (!x.display) return "cannot open the X display (is DISPLAY set?)";
+  x.display = g_link.display;
   x.window = window != 0 ? window : DefaultRootWindow(x.display);
+  const bool drawnBefore = x.window == g_link.window;
+  if (!drawnBefore) {
+    g_link.window = x.window;
+    g_link.gone = false;
+  }
   XWindowAttributes attributes{};
-  XErrorHandler previous = XSetErrorHandler(noteXError);
-  g_xError = false;
-  const Status ok = XGetWindowAttributes(x.display, x.window, &attributes);
-  // Size changes and the window's end come as structure events; exposures ask for a repaint.
-  // Neither is reserved to one client, so this works on the daemon's window and on the root.
-  if (ok) XSelectInput(x.display, x.window, StructureNotifyMask | ExposureMask);
-  XSync(x.display, False);
-  XSetErrorHandler(previous);
-  if (!ok || g_xError) return "there is no X window " + std::to_string(x.window);
+  bool found = false;
+  if (!g_link.gone) {
+    found = XGetWindowAttributes(x.display, x.window, &attributes) != 0;
+    // Size changes and the window's end come as structure events; exposures ask for a repaint.
+    // Neither is reserved to one client, so this works on the daemon's window and on the root.
+    if (found) XSelectInput(x.display, x.window, StructureNotifyMask | ExposureMask);
+    XSync(x.display, False);
+    found = found && !g_link.gone;
+  }
+  if (!found) {
+    if (!drawnBefore) return "there is no X window " + std::to_string(x.window);
+    // Destroyed while the desktop started again at its new size: this run only ends.
+    g_link.gone = true;
+    x.makePixels(g_link.width, g_link.height);
+    return {};
+  }
   if (std::string reason = x.makeImage(attributes); !reason.empty()) return reason;
+  g_link.width = x.width;
+  g_link.height = x.height;
   x.gc = XCreateGC(x.display, x.window, 0, nullptr);
   return {};
 }
@@ -90,6 +144,7 @@ uint32_t* XSurface::pixels() {
 
 void XSurface::put(int left, int top, int right, int bottom) {
   Impl& x = *m_impl;
+  if (g_link.gone || !x.image) return;
   XPutImage(x.display, x.window, x.gc, x.image, left, top, left, top, static_cast<unsigned>(right - left),
             static_cast<unsigned>(bottom - top));
 }
@@ -106,29 +161,18 @@ int XSurface::connection() const {
   return ConnectionNumber(m_impl->display);
 }
 
-XSurface::Events XSurface::readEvents() {
+XWindowNews XSurface::readEvents() {
   Impl& x = *m_impl;
-  Events events;
+  XWindowNews news;
   while (XPending(x.display) > 0) {
     XEvent e;
     XNextEvent(x.display, &e);
-    if (e.xany.window != x.window) continue;
-    if (e.type == DestroyNotify) {
-      events.gone = true;
-    } else if (e.type == ConfigureNotify) {
-      events.resized |= e.xconfigure.width != x.width || e.xconfigure.height != x.height;
-    } else if (e.type == Expose) {
-      const int l = e.xexpose.x, t = e.xexpose.y, r = l + e.xexpose.width, b = t + e.xexpose.height;
-      if (!events.exposed) {
-        events.left = l, events.top = t, events.right = r, events.bottom = b;
-      } else {
-        events.left = std::min(events.left, l), events.top = std::min(events.top, t);
-        events.right = std::max(events.right, r), events.bottom = std::max(events.bottom, b);
-      }
-      events.exposed = true;
-    }
+    noteXEvent(e, x.window, x.width, x.height, news);
   }
-  return events;
+  // An error about the window counts as its end as much as the event does.
+  g_link.gone |= news.gone;
+  news.gone = g_link.gone;
+  return news;
 }
 
 }  // namespace kx

@@ -2,42 +2,24 @@
 // daemon's window, or the root window), at that window's size. Only the changed rectangles are
 // sent to the server. The window's input belongs to its owner, so none is read; SIGTERM or SIGINT,
 // the window's destruction and a change of its size end the run through a Quit.
-#include <fcntl.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 
 #include "backends/backend.h"
 #include "backends/damage_list.h"
+#include "backends/xwindow/stop_signals.h"
 #include "backends/xwindow/x_surface.h"
 
 namespace kx {
 
 namespace {
 
-// The handler writes a byte here, so a wait on the X connection wakes at once.
-int g_signalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t g_stopSignalled = 0;
-
-void onStopSignal(int) {
-  g_stopSignalled = 1;
-  const char byte = 1;
-  [[maybe_unused]] ssize_t n = ::write(g_signalPipe[1], &byte, 1);
-}
-
 class XWindowBackend : public Backend {
  public:
   std::string open(const PlatformOptions& options) override {
+    if (std::string reason = stop_signals::arm(); !reason.empty()) return reason;
     if (std::string reason = m_surface.open(options.xWindow); !reason.empty()) return reason;
-    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return "cannot make the signal pipe";
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;  // no SA_RESTART: the wait wakes at once
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &m_oldTerm);
-    sigaction(SIGINT, &action, &m_oldInt);
-    m_signalsSet = true;
     m_damage.add(RECT{0, 0, m_surface.width(), m_surface.height()});
     return {};
   }
@@ -60,11 +42,12 @@ class XWindowBackend : public Backend {
   }
 
   void poll(std::vector<InputEvent>& events) override {
-    XSurface::Events happened = m_surface.readEvents();
-    if (happened.exposed) pixelsChanged(RECT{happened.left, happened.top, happened.right, happened.bottom});
+    const XWindowNews news = m_surface.readEvents();
+    if (news.exposed) pixelsChanged(RECT{news.left, news.top, news.right, news.bottom});
     // A window that is gone is not drawn in again, whatever its last size was.
-    m_resized = (m_resized || happened.resized) && !happened.gone && !g_stopSignalled;
-    if ((happened.gone || happened.resized || g_stopSignalled) && !m_quitSent) {
+    const bool stopped = stop_signals::raised();
+    m_resized = (m_resized || news.resized) && !news.gone && !stopped;
+    if ((news.gone || news.resized || stopped) && !m_quitSent) {
       m_quitSent = true;
       InputEvent quit;
       quit.kind = InputEvent::Kind::Quit;
@@ -73,13 +56,11 @@ class XWindowBackend : public Backend {
   }
 
   void wait(DWORD timeoutMs) override {
-    if (m_surface.eventsWaiting() || (g_stopSignalled && !m_quitSent)) return;
-    pollfd fds[2] = {{m_surface.connection(), POLLIN, 0}, {g_signalPipe[0], POLLIN, 0}};
+    if (m_surface.eventsWaiting() || (stop_signals::raised() && !m_quitSent)) return;
+    pollfd fds[2] = {{m_surface.connection(), POLLIN, 0}, {stop_signals::wakeDescriptor(), POLLIN, 0}};
     const int timeout = timeoutMs == kForever ? -1 : static_cast<int>(std::min<DWORD>(timeoutMs, 0x7FFFFFFF));
     ::poll(fds, 2, timeout);
-    char drain[16];
-    while (::read(g_signalPipe[0], drain, sizeof drain) > 0) {
-    }
+    stop_signals::drain();
   }
 
   bool virtualTime() const override { return false; }
@@ -90,9 +71,6 @@ class XWindowBackend : public Backend {
  private:
   XSurface m_surface;
   DamageList m_damage;
-  struct sigaction m_oldTerm {};
-  struct sigaction m_oldInt {};
-  bool m_signalsSet = false;
   bool m_resized = false;
   bool m_quitSent = false;
 };
