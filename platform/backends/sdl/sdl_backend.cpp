@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "backends/backend.h"
 #include "backends/monitor_layout.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/sdl_window.h"
+#include "backends/sdl/sdl_x11_depth.h"
 #include "backends/sdl/sdl_x11_frame.h"
 
 namespace kx {
@@ -63,6 +65,27 @@ std::string noDisplayReason() {
   return {};
 }
 
+// The console is drawn in 24-bit colour and converted to the format each window shows. A colour
+// map of 256 entries (or fewer bits) is no such format: SDL would show every pixel in the map's
+// first colour, a black screen holding the single-copy lock. Nor is a format SDL cannot name: it
+// has no window surface for it, and shows nothing.
+std::string unusablePixelFormat() {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(i, &mode) != 0) continue;
+    const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+    if (mode.format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(mode.format) && bits >= 15)
+      continue;
+    std::string shown = std::string(SDL_GetCurrentVideoDriver()) == "x11" ? describeXScreen() : "";
+    if (shown.empty())
+      shown = std::to_string(bits) + "-bit colour (" + SDL_GetPixelFormatName(mode.format) + ")";
+    if (mode.format != SDL_PIXELFORMAT_UNKNOWN || shown.find("map") != std::string::npos)
+      return "the display shows " + shown + "; the console needs true colour of 15 bits or more";
+    return "the display shows " + shown + ", which SDL cannot draw in";
+  }
+  return {};
+}
+
 class SdlBackend : public Backend {
  public:
   ~SdlBackend() override {
@@ -84,6 +107,7 @@ class SdlBackend : public Backend {
       if (SDL_GetDisplayBounds(i, &b) == 0) m_displays.push_back(RECT{b.x, b.y, b.x + b.w, b.y + b.h});
     }
     if (m_displays.empty()) return std::string("cannot read the displays' sizes: ") + SDL_GetError();
+    if (std::string reason = unusablePixelFormat(); !reason.empty()) return reason;
     if (options.windowed) {
       if (options.width <= 0 || options.height <= 0) return "the window size is out of range";
       // A screen of its own in the middle of the primary display.
