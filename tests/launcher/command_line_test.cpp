@@ -92,6 +92,38 @@ TEST_F(CommandLineTest, BadOptionsGiveOneLineNamingThemAndCode2) {
   EXPECT_FALSE(std::filesystem::exists("a.png"));
 }
 
+// A window's size is checked as a recording's is, in either way of writing it: the same values
+// fail, with the same words after the option's name.
+TEST_F(CommandLineTest, WindowSizesAreCheckedAsRecordingSizesAre) {
+  const char* const bad[] = {"0x0",     "100000x100000", "abc",     "640x",      "x480",     "640x-1",
+                             "16385x1", "1x16385",       "640X480", "640x480x2", "+640x480", "0x768"};
+  // What follows "--window" or "--size" in the line said.
+  auto afterName = [](const std::string& line, const char* name) {
+    const size_t at = line.find(name);
+    return at == std::string::npos ? line : line.substr(at + std::string(name).size());
+  };
+  for (const char* value : bad) {
+    const Result size = run({"--record", "a.png", "--size", value});
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--window", value},
+                                                 {"--window=" + std::string(value)},
+                                                 {"-window", value, "/s"}}) {
+      const Result window = run(args, 10000);
+      EXPECT_EQ(window.code, 2) << args[0] << " " << value;
+      EXPECT_EQ(lineCount(window.err), 1) << window.err;
+      EXPECT_EQ(afterName(window.err, "window"), afterName(size.err, "size")) << window.err << size.err;
+    }
+    EXPECT_EQ(size.code, 2) << value;
+  }
+  // Good sizes pass the check: without a display the run then ends for that reason instead.
+  for (const char* value : {"1x1", "640x480", "16384x16384"}) {
+    const Result window = run({"--window", value}, 10000);
+    EXPECT_EQ(window.code, 2) << value;
+    EXPECT_EQ(window.err.find(value), std::string::npos) << window.err;
+    EXPECT_NE(window.err.find("--record"), std::string::npos) << window.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists("a.png"));
+}
+
 TEST_F(CommandLineTest, HelpAndVersion) {
   Result help = run({"--help"});
   EXPECT_EQ(help.code, 0);
