@@ -1,7 +1,6 @@
 #include "backends/xwindow/x_surface.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "backends/x_display_lost.h"
+#include "backends/x_pixel_image.h"
 
 namespace kx {
 
@@ -60,16 +60,12 @@ struct XSurface::Impl {
   Display* display = nullptr;
   ::Window window = 0;
   GC gc = nullptr;
-  XImage* image = nullptr;
+  XPixelImage image;
   std::vector<uint32_t> pixels;
   int width = 0;
   int height = 0;
 
   ~Impl() {
-    if (image) {
-      image->data = nullptr;  // the pixels are ours, not Xlib's to free
-      XDestroyImage(image);
-    }
     if (gc) XFreeGC(display, gc);
   }
 
@@ -77,19 +73,6 @@ struct XSurface::Impl {
     width = std::max(w, 1);
     height = std::max(h, 1);
     pixels.assign(static_cast<size_t>(width) * height, 0);
-  }
-
-  std::string makeImage(const XWindowAttributes& attributes) {
-    const Visual* visual = attributes.visual;
-    if (attributes.depth < 24 || visual->red_mask != 0xFF0000 || visual->green_mask != 0x00FF00 ||
-        visual->blue_mask != 0x0000FF) {
-      return "the X window's visual is not 24-bit true colour";
-    }
-    makePixels(attributes.width, attributes.height);
-    image = XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
-                         reinterpret_cast<char*>(pixels.data()), static_cast<unsigned>(width),
-                         static_cast<unsigned>(height), 32, width * 4);
-    return image ? std::string() : "cannot make an X image";
   }
 };
 
@@ -123,7 +106,10 @@ std::string XSurface::open(unsigned long window) {
     x.makePixels(g_link.width, g_link.height);
     return {};
   }
-  if (std::string reason = x.makeImage(attributes); !reason.empty()) return reason;
+  x.makePixels(attributes.width, attributes.height);
+  if (std::string reason = x.image.make(x.display, attributes.visual, attributes.depth, x.width, x.height);
+      !reason.empty())
+    return reason;
   g_link.width = x.width;
   g_link.height = x.height;
   x.gc = XCreateGC(x.display, x.window, 0, nullptr);
@@ -144,9 +130,8 @@ uint32_t* XSurface::pixels() {
 
 void XSurface::put(int left, int top, int right, int bottom) {
   Impl& x = *m_impl;
-  if (g_link.gone || !x.image) return;
-  XPutImage(x.display, x.window, x.gc, x.image, left, top, left, top, static_cast<unsigned>(right - left),
-            static_cast<unsigned>(bottom - top));
+  if (g_link.gone || !x.gc) return;
+  x.image.put(x.display, x.window, x.gc, x.pixels.data(), x.width, left, top, right, bottom);
 }
 
 void XSurface::flush() {
