@@ -1,7 +1,8 @@
-// The saver full screen and in a window on X servers of each depth a screen may have. True colour
-// of 15 bits and more shows the console, each channel as exact as the depth keeps it; a colour map
-// of 256 entries cannot show it (every pixel would be the map's first colour), so the program says
-// so and ends with 2, as the display program does, instead of holding a black screen.
+// The saver full screen, in a window and as the daemon's display program on the root window, on X
+// servers of each depth a screen may have. True colour of 15 bits and more shows the console, each
+// channel as exact as the depth keeps it (SDL has no window surface at 30 bits: the pixels go to the
+// X server directly there); a colour map of 256 entries cannot show it (every pixel would be the
+// map's first colour), so every mode says so and ends with 2 instead of holding a black screen.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "launcher/console_reference.h"
+#include "launcher/x_window.h"
 #include "support/child_process.h"
 #include "support/temp_home.h"
 #include "support/virtual_x_server.h"
@@ -24,7 +26,7 @@ constexpr int kWindowW = 320, kWindowH = 240;
 struct DepthCase {
   int depth;
   int channelBits;      // what the depth keeps of each channel
-  const char* refusal;  // what the program says when it cannot draw there; null when it can
+  const char* refusal;  // what every mode says when it cannot draw there; null when it can
 };
 
 class DisplayDepthTest : public ::testing::TestWithParam<DepthCase> {
@@ -51,7 +53,8 @@ TEST_P(DisplayDepthTest, TrueColourShowsTheConsoleAndAColourMapIsRefusedWithCode
     int width, height;
   } const modes[] = {
       {{"/s"}, kScreenW, kScreenH},
-      {{"--window", std::to_string(kWindowW) + "x" + std::to_string(kWindowH)}, kWindowW, kWindowH}};
+      {{"--window", std::to_string(kWindowW) + "x" + std::to_string(kWindowH)}, kWindowW, kWindowH},
+      {{"-root"}, kScreenW, kScreenH}};
   for (const Mode& mode : modes) {
     SCOPED_TRACE(std::to_string(c.depth) + "-bit, " + mode.args[0]);
     if (c.refusal != nullptr) {
@@ -62,6 +65,9 @@ TEST_P(DisplayDepthTest, TrueColourShowsTheConsoleAndAColourMapIsRefusedWithCode
       continue;
     }
     const ConsoleReference reference = recordConsole(mode.width, mode.height, m_home.root());
+    // What the mode before drew stays on the root window (the server repaints no background there),
+    // so a window over the whole screen covers it first.
+    XTestWindow(server.display(), 0, 0, kScreenW, kScreenH);
     auto kalyx = startKalyx(server, mode.args);
     POINT origin{};
     const bool shown = waitUntil(
@@ -83,9 +89,7 @@ TEST_P(DisplayDepthTest, TrueColourShowsTheConsoleAndAColourMapIsRefusedWithCode
 INSTANTIATE_TEST_SUITE_P(Depths, DisplayDepthTest,
                          ::testing::Values(DepthCase{8, 0, "8-bit colour through a colour map"},
                                            DepthCase{15, 5, nullptr}, DepthCase{16, 5, nullptr},
-                                           DepthCase{24, 8, nullptr},
-                                           // SDL has no window surface of this format.
-                                           DepthCase{30, 10, "30-bit true colour, which SDL cannot draw in"}),
+                                           DepthCase{24, 8, nullptr}, DepthCase{30, 8, nullptr}),
                          [](const ::testing::TestParamInfo<DepthCase>& info) {
                            return "Depth" + std::to_string(info.param.depth);
                          });

@@ -67,8 +67,9 @@ std::string noDisplayReason() {
 
 // The console is drawn in 24-bit colour and converted to the format each window shows. A colour
 // map of 256 entries (or fewer bits) is no such format: SDL would show every pixel in the map's
-// first colour, a black screen holding the single-copy lock. Nor is a format SDL cannot name: it
-// has no window surface for it, and shows nothing.
+// first colour, a black screen holding the single-copy lock. A format SDL cannot name (30-bit
+// colour) has no window surface; on X11 the windows then send their pixels to the X server
+// themselves, elsewhere nothing would show.
 std::string unusablePixelFormat() {
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_DisplayMode mode;
@@ -76,12 +77,13 @@ std::string unusablePixelFormat() {
     const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
     if (mode.format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(mode.format) && bits >= 15)
       continue;
-    std::string shown = std::string(SDL_GetCurrentVideoDriver()) == "x11" ? describeXScreen() : "";
-    if (shown.empty())
-      shown = std::to_string(bits) + "-bit colour (" + SDL_GetPixelFormatName(mode.format) + ")";
-    if (mode.format != SDL_PIXELFORMAT_UNKNOWN || shown.find("map") != std::string::npos)
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+      const std::string shown = xScreenWithoutTrueColour();
+      if (shown.empty()) continue;
       return "the display shows " + shown + "; the console needs true colour of 15 bits or more";
-    return "the display shows " + shown + ", which SDL cannot draw in";
+    }
+    return std::string("the display's pixel format (") + SDL_GetPixelFormatName(mode.format) +
+           ") is not true colour of 15 bits or more";
   }
   return {};
 }

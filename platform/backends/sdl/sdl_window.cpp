@@ -120,6 +120,10 @@ void SdlWindow::exposed() {
 
 void SdlWindow::present() {
   if (!m_shown || m_damage.rects().empty()) return;
+  if (m_presenter) {
+    presentThroughX();
+    return;
+  }
   if (!m_direct) moveIntoWindowSurface();
   std::vector<SDL_Rect> areas;
   for (const RECT& r : m_damage.rects()) areas.push_back(SDL_Rect{r.left, r.top, width(r), height(r)});
@@ -141,7 +145,23 @@ void SdlWindow::present() {
       SDL_BlitSurface(m_source, &area, target, &to);
     }
     SDL_UpdateWindowSurfaceRects(m_window, areas.data(), static_cast<int>(areas.size()));
+  } else if (!m_presenterTried) {
+    m_presenterTried = true;
+    m_presenter = X11Presenter::forWindow(m_window);
+    if (m_presenter) {
+      presentThroughX();
+      return;
+    }
   }
+  m_damage.clear();
+}
+
+void SdlWindow::presentThroughX() {
+  const PixelSurface pixels = surface();
+  for (const RECT& r : m_damage.rects())
+    m_presenter->put(pixels.pixels, pixels.stride, pixels.width, pixels.height, r.left, r.top, r.right,
+                     r.bottom);
+  m_presenter->flush();
   m_damage.clear();
 }
 

@@ -7,11 +7,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/backend.h"
 #include "backends/damage_list.h"
+#include "backends/sdl/sdl_x11_present.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -59,6 +61,7 @@ class SdlWindow : public NativeWindow {
   bool wrapOwnPixels();
   void moveIntoWindowSurface();
   void moveOutOfWindowSurface();
+  void presentThroughX();
 
   SDL_Window* m_window;
   HWND m_hwnd;
@@ -72,6 +75,9 @@ class SdlWindow : public NativeWindow {
   uint32_t* m_direct = nullptr;     // the window surface's pixels, once drawn straight into them
   int m_directStride = 0;
   DamageList m_damage;
+  // Where SDL has no window surface for the display's format, the X window is drawn in directly.
+  std::unique_ptr<X11Presenter> m_presenter;
+  bool m_presenterTried = false;
 };
 
 }  // namespace kx
