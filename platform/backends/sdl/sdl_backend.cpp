@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/backend.h"
@@ -71,17 +72,21 @@ std::string noDisplayReason() {
 // colour) has no window surface; on X11 the windows then send their pixels to the X server
 // themselves, elsewhere nothing would show.
 std::string unusablePixelFormat() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool x11 = driver != nullptr && std::string_view(driver) == "x11";
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(i, &mode) != 0) continue;
     const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
-    if (mode.format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(mode.format) && bits >= 15)
-      continue;
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+    const bool unknown = mode.format == SDL_PIXELFORMAT_UNKNOWN;
+    if (!unknown && !SDL_ISPIXELFORMAT_INDEXED(mode.format) && bits >= 15) continue;
+    if (x11) {
       const std::string shown = xScreenWithoutTrueColour();
       if (shown.empty()) continue;
       return "the display shows " + shown + "; the console needs true colour of 15 bits or more";
     }
+    // Elsewhere a format SDL cannot name is given the benefit of the doubt.
+    if (unknown) continue;
     return std::string("the display's pixel format (") + SDL_GetPixelFormatName(mode.format) +
            ") is not true colour of 15 bits or more";
   }
