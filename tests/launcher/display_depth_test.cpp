@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct DepthCase {
   int channelBits;      // what the depth keeps of each channel
   const char* refusal;  // what every mode says when it cannot draw there; null when it can
 };
+
+void PrintTo(const DepthCase& c, std::ostream* out) {
+  *out << c.depth << "-bit";
+}
 
 class DisplayDepthTest : public ::testing::TestWithParam<DepthCase> {
  protected:
