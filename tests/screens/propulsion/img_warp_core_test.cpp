@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/propulsion/warp_figure_canvas.h"
+#include "support/pixel_probes.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ TEST_F(ImgWarpCore, DrawsColumnSegmentsAndChamberInCyanOnBlack) {
   core.SetRect(RECT{0, 0, 1000, 500});
   EXPECT_EQ(core.Draw(nullptr, hdc), 0);
   const COLORREF cyan = Slot(kLine), black = Slot(kFill);
-  struct ColourProbe {
-    const char* what;
-    int x, y;
-    COLORREF expected;
-  };
-  const ColourProbe probes[] = {
+  const kx::test::PixelProbe probes[] = {
       {"column's left edge", 460, 180, cyan},
       {"left of the column", 459, 180, kMarker},
       {"column's right edge", 538, 180, cyan},
@@ -85,7 +81,7 @@ TEST_F(ImgWarpCore, DrawsColumnSegmentsAndChamberInCyanOnBlack) {
       {"beside the core", 300, 250, kMarker},
       {"upper segment's bottom", 500, 208, cyan},
   };
-  for (const ColourProbe& p : probes) EXPECT_EQ(At(p.x, p.y), p.expected) << p.what;
+  kx::test::ExpectPixels(probes, [&](int x, int y) { return At(x, y); });
   EXPECT_EQ(core.segmentBox.bottom, 209 - 4 * 32);  // left where the last segment was drawn
 }
 

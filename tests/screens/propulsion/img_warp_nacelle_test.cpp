@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/propulsion/warp_figure_canvas.h"
+#include "support/pixel_probes.h"
 
 namespace {
 
@@ -101,12 +102,7 @@ TEST_F(ImgWarpNacelle, DrawsAWhiteHullACyanRowOfCoilsAndOneYellowCoil) {
   EXPECT_EQ(nacelle.Draw(nullptr, hdc), 0);
   const COLORREF white = Slot(ColorSlot::White), cyan = Slot(kLine), black = Slot(kFill),
                  yellow = Slot(ColorSlot::Lemon);
-  struct ColourProbe {
-    const char* what;
-    int x, y;
-    COLORREF expected;
-  };
-  const ColourProbe probes[] = {
+  const kx::test::PixelProbe probes[] = {
       {"hull top edge", 200, 29, white},
       {"above the hull", 200, 27, kMarker},
       {"hull bottom edge", 200, 89, white},
@@ -123,8 +119,7 @@ TEST_F(ImgWarpNacelle, DrawsAWhiteHullACyanRowOfCoilsAndOneYellowCoil) {
       {"highlighted coil's block", 62 + 4 * 26 + 2, 35, yellow},
       {"highlighted coil's crossbar", 62 + 4 * 26, 56, cyan},
   };
-  for (const ColourProbe& p : probes)
-    EXPECT_EQ(At(p.x, p.y), p.expected) << p.what << " (" << p.x << ", " << p.y << ")";
+  kx::test::ExpectPixels(probes, [&](int x, int y) { return At(x, y); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "display/display_fixture.h"
 #include "framework/owned_str.h"
 #include "gfx/gfx_shape.h"
+#include "support/pixel_probes.h"
 
 namespace {
 
@@ -168,15 +169,9 @@ class CommPixels : public DisplayTest {
   }
 };
 
-struct Probe {
-  const char* what;
-  int x, y;
-  COLORREF colour;
-};
-
 // The 640 x 480 example by pixels: bars from c to d - 1 and rows y1 to y1 + t - 1, caps from a to
 // b, and the black gaps between caps and bars.
-constexpr Probe kBarProbes[] = {
+constexpr kx::test::PixelProbe kBarProbes[] = {
     {"top bar first pixel", 41, 24, kNavy},
     {"top bar last pixel", 597, 46, kNavy},
     {"above the top bar", 300, 23, kBlack},
@@ -301,7 +296,7 @@ TEST_F(CommPixels, PaintsTheBarsAndTheLogoInItsOwnColours) {
   }
 
   ShowScreen(comm);
-  for (const Probe& p : kBarProbes) EXPECT_EQ(At(p.x, p.y), p.colour) << p.what;
+  kx::test::ExpectPixels(kBarProbes, [&](int x, int y) { return At(x, y); });
 }
 
 // The heading above the name, each line centred in the text area, the spare height a quarter

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/gfx_canvas.h"
+#include "support/pixel_probes.h"
 
 namespace {
 
@@ -140,12 +141,7 @@ TEST_F(ImgShipDraw, EdgePixelsAtTheLaidOutPlaces) {
   EXPECT_EQ(ship.Draw(nullptr, hdc), 0);
   const COLORREF kCyan = RGB(0, 255, 255);
   const COLORREF kBlack = RGB(0, 0, 0);
-  struct Case {
-    const char* what;
-    int x, y;
-    COLORREF colour;
-  };
-  const Case cases[] = {
+  const kx::test::PixelProbe probes[] = {
       {"hull's stern point", 100, 150, kCyan},
       {"left of the stern", 99, 150, kMarker},
       {"saucer's outer rim at the bow", 899, 149, kCyan},
@@ -158,7 +154,7 @@ TEST_F(ImgShipDraw, EdgePixelsAtTheLaidOutPlaces) {
       {"inside the upper nacelle", 200, 15, kBlack},
       {"between the nacelles behind the stern", 105, 60, kMarker},
   };
-  for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), c.colour) << c.what << " at " << c.x << "," << c.y;
+  kx::test::ExpectPixels(probes, [&](int x, int y) { return At(x, y); });
 }
 
 // Nothing of the figure lies outside its laid-out rectangle.
