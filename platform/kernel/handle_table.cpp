@@ -6,8 +6,9 @@ namespace kx {
 
 const char* handleKindName(HandleKind kind) {
   static constexpr std::array<const char*, static_cast<size_t>(HandleKind::Count)> kNames = {
-      "window", "DC", "pen", "brush", "font", "bitmap", "palette", "region",
-      "icon", "cursor", "mutex", "file", "resource"};
+      "window", "DC",   "pen",    "brush", "font", "bitmap",   "palette",
+      "region", "icon", "cursor", "mutex", "file", "resource",
+  };
   auto index = static_cast<size_t>(kind);
   return index < kNames.size() ? kNames[index] : "?";
 }

@@ -86,8 +86,9 @@ TEST(GfxBend, SetColorReachesEveryPartButNotTheBend) {
   CGfxBend bend(1);
   EXPECT_EQ(bend.SetColor(&clr, nullptr), 0);
   EXPECT_EQ(bend.clr, nullptr);
-  for (const CGfxShape* part : std::initializer_list<const CGfxShape*>{
-           &bend.armV, &bend.armH, &bend.fillInner, &bend.fillCorner, &bend.fillGap, &bend.corner, &bend.fillet}) {
+  for (const CGfxShape* part :
+       std::initializer_list<const CGfxShape*>{&bend.armV, &bend.armH, &bend.fillInner, &bend.fillCorner,
+                                               &bend.fillGap, &bend.corner, &bend.fillet}) {
     EXPECT_EQ(part->clr, &clr);
   }
 }

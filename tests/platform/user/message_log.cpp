@@ -16,22 +16,49 @@ LRESULT CALLBACK LoggingWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 const char* messageName(UINT message) {
-  switch (message) {
 #define KX_NAME(m) \
-  case m:          \
-    return #m;
-    KX_NAME(WM_CREATE)
-    KX_NAME(WM_DESTROY) KX_NAME(WM_MOVE) KX_NAME(WM_SIZE) KX_NAME(WM_ACTIVATE) KX_NAME(WM_SETFOCUS)
-        KX_NAME(WM_KILLFOCUS) KX_NAME(WM_ENABLE) KX_NAME(WM_PAINT) KX_NAME(WM_CLOSE) KX_NAME(WM_ERASEBKGND)
-            KX_NAME(WM_SHOWWINDOW) KX_NAME(WM_ACTIVATEAPP) KX_NAME(WM_WINDOWPOSCHANGING)
-                KX_NAME(WM_WINDOWPOSCHANGED) KX_NAME(WM_NCCREATE) KX_NAME(WM_NCDESTROY) KX_NAME(WM_NCCALCSIZE)
-                    KX_NAME(WM_NCPAINT) KX_NAME(WM_NCACTIVATE) KX_NAME(WM_PARENTNOTIFY) KX_NAME(WM_TIMER)
-                        KX_NAME(WM_KEYDOWN) KX_NAME(WM_KEYUP) KX_NAME(WM_CHAR) KX_NAME(WM_SYSKEYDOWN)
-                            KX_NAME(WM_MOUSEMOVE) KX_NAME(WM_LBUTTONDOWN) KX_NAME(WM_LBUTTONUP)
-                                KX_NAME(WM_SETCURSOR) KX_NAME(WM_USER)
+  { m, #m }
+  static constexpr struct {
+    UINT message;
+    const char* name;
+  } kNames[] = {
+      KX_NAME(WM_CREATE),
+      KX_NAME(WM_DESTROY),
+      KX_NAME(WM_MOVE),
+      KX_NAME(WM_SIZE),
+      KX_NAME(WM_ACTIVATE),
+      KX_NAME(WM_SETFOCUS),
+      KX_NAME(WM_KILLFOCUS),
+      KX_NAME(WM_ENABLE),
+      KX_NAME(WM_PAINT),
+      KX_NAME(WM_CLOSE),
+      KX_NAME(WM_ERASEBKGND),
+      KX_NAME(WM_SHOWWINDOW),
+      KX_NAME(WM_ACTIVATEAPP),
+      KX_NAME(WM_WINDOWPOSCHANGING),
+      KX_NAME(WM_WINDOWPOSCHANGED),
+      KX_NAME(WM_NCCREATE),
+      KX_NAME(WM_NCDESTROY),
+      KX_NAME(WM_NCCALCSIZE),
+      KX_NAME(WM_NCPAINT),
+      KX_NAME(WM_NCACTIVATE),
+      KX_NAME(WM_PARENTNOTIFY),
+      KX_NAME(WM_TIMER),
+      KX_NAME(WM_KEYDOWN),
+      KX_NAME(WM_KEYUP),
+      KX_NAME(WM_CHAR),
+      KX_NAME(WM_SYSKEYDOWN),
+      KX_NAME(WM_MOUSEMOVE),
+      KX_NAME(WM_LBUTTONDOWN),
+      KX_NAME(WM_LBUTTONUP),
+      KX_NAME(WM_SETCURSOR),
+      KX_NAME(WM_USER),
+  };
 #undef KX_NAME
-                                    default : return "?";
+  for (const auto& entry : kNames) {
+    if (entry.message == message) return entry.name;
   }
+  return "?";
 }
 
 bool isTrackedMessage(UINT message) {
