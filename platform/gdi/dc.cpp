@@ -5,6 +5,7 @@
 
 #include "gdi/gdi_objects.h"
 #include "kernel/api_boundary.h"
+#include "raster/fast_paths.h"
 
 namespace kx {
 
@@ -18,8 +19,11 @@ bool MemoryDc::target(DrawTarget& out) {
   out.surface = bitmap->surface();
   out.origin = POINT{0, 0};
   out.clip = RECT{0, 0, bitmap->width, bitmap->height};
-  out.plain = &bitmap->plain;
-  out.ink = &bitmap->ink;
+  // Without the fast paths a bitmap is drawn on like a window: nothing is known of its pixels.
+  if (fastPathsOn()) {
+    out.plain = &bitmap->plain;
+    out.ink = &bitmap->ink;
+  }
   return true;
 }
 

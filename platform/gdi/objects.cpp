@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 #include "gdi/dc.h"
 #include "gdi/gdi_objects.h"
 #include "kernel/api_boundary.h"
+#include "raster/fast_paths.h"
 #include "raster/font_face.h"
 #include "raster/pixel_runs.h"
 
@@ -98,7 +98,7 @@ class PixelPool {
  public:
   std::vector<uint32_t> take(int width, int height) {
     const size_t count = size_t(width) * size_t(height);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!fastPathsOn()) return std::vector<uint32_t>(count, 0);
     // The last one given back first: its pixels are the likeliest to be in the caches still.
     for (auto it = m_free.rbegin(); it != m_free.rend(); ++it) {
       const size_t capacity = it->pixels.capacity();
@@ -111,8 +111,8 @@ class PixelPool {
     return std::vector<uint32_t>(count, 0);
   }
   void give(std::vector<uint32_t>&& pixels, int width, int height, PlainArea&& plain) {
-    if (pixels.capacity() < kSmall) return;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // Without the fast paths the plain record is not kept, and could not say what to clear.
+    if (pixels.capacity() < kSmall || !fastPathsOn()) return;
     if (m_free.size() == kKept) m_free.erase(m_free.begin());
     m_free.push_back(Kept{std::move(pixels), width, height, std::move(plain)});
   }
@@ -143,7 +143,6 @@ class PixelPool {
 
   static constexpr size_t kKept = 2;
   static constexpr size_t kSmall = 4096;  // pixels; smaller bitmaps come cheap from the heap
-  std::mutex m_mutex;
   std::vector<Kept> m_free;
 };
 

@@ -97,7 +97,6 @@ int FontFace::textWidth(const char* text, int count) const {
 }
 
 const GlyphBitmap& FontFace::glyph(unsigned char c) const {
-  std::lock_guard<std::mutex> lock(m_glyphLock);
   std::unique_ptr<GlyphBitmap>& slot = m_glyphs[c];
   if (slot) return *slot;
   slot = std::make_unique<GlyphBitmap>();

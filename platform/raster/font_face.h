@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,6 @@ class FontFace {
   TEXTMETRICA m_metrics{};
   std::array<int, 256> m_advances{};
   mutable std::array<std::unique_ptr<GlyphBitmap>, 256> m_glyphs;
-  mutable std::mutex m_glyphLock;
 };
 
 }  // namespace kx

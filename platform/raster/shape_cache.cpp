@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "raster/fast_paths.h"
 #include "raster/pixel_runs.h"
 
 namespace kx {
@@ -68,14 +69,14 @@ void ShapePixels::drawOn(Raster& raster) const {
 }
 
 ShapeCache& ShapeCache::local() {
-  thread_local ShapeCache cache;
+  static ShapeCache cache;
   return cache;
 }
 
 void ShapeCache::draw(Raster& raster, std::vector<int64_t> call, const Stroke& stroke, const Fill& fill,
                       const Rasterise& rasterise) {
   // Where windows above cover part of the target, what is drawn depends on more than the call.
-  if (raster.empty() || raster.anyCovered()) {
+  if (raster.empty() || raster.anyCovered() || !fastPathsOn()) {
     rasterise(raster, fill);
     return;
   }

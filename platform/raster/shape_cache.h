@@ -30,7 +30,7 @@ struct ShapePixels {
 
 class ShapeCache {
  public:
-  // The cache of the calling thread.
+  // The one cache of the program.
   static ShapeCache& local();
 
   using Rasterise = std::function<void(Raster&, const Fill&)>;

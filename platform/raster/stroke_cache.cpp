@@ -6,7 +6,7 @@
 namespace kx {
 
 StrokeCache& StrokeCache::local() {
-  thread_local StrokeCache cache;
+  static StrokeCache cache;
   return cache;
 }
 

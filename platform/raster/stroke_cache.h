@@ -20,7 +20,7 @@ struct StrokeRun {
 
 class StrokeCache {
  public:
-  // The cache of the calling thread.
+  // The one cache of the program.
   static StrokeCache& local();
 
   // The runs of a stroke `width` wide along `shape` (a path relative to the stroke's origin), or

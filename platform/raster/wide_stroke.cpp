@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "raster/fast_paths.h"
 #include "raster/stroke_cache.h"
 #include "raster/stroke_reach.h"
 
@@ -72,11 +73,11 @@ void buildPath(cairo_t* cr, const WidePath& path, double dx, double dy) {
   }
 }
 
-// One mask for every wide stroke of the thread, grown as needed and always left all clear: a
+// One mask for every wide stroke, grown as needed and always left all clear: a
 // stroke clears only the pixels it inked, so a large ring neither allocates nor wipes a mask the
 // size of its box. Cairo needs the rows 4-byte aligned, which vector storage is.
 unsigned char* scratchMask(size_t bytes) {
-  thread_local std::vector<unsigned char> scratch;
+  static std::vector<unsigned char> scratch;
   if (scratch.size() < bytes) scratch.resize(bytes, 0);
   return scratch.data();
 }
@@ -174,7 +175,7 @@ void strokeWide(Raster& raster, const WidePath& path, const Stroke& stroke) {
   }
   const Fill pen{Fill::Kind::Solid, stroke.color};
   const double fullArea = (double(fullRight) - double(fullLeft)) * (double(fullBottom) - double(fullTop));
-  if (fullArea > double(kCachedArea)) {
+  if (fullArea > double(kCachedArea) || !fastPathsOn()) {
     inkRuns(path, stroke, left, top, int(right - left), int(bottom - top),
             [&](int y, int x0, int x1) { raster.fillSpan(top + y, left + x0, left + x1, pen); });
     return;

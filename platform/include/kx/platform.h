@@ -1,5 +1,9 @@
 // The Linux-only face of the platform layer: start-up, the clock, injected input and the desktop's
 // pixels. The launcher and the tests use it; the system (src/) never does.
+//
+// Threads: the program has one, and the whole layer (handles, windows, queues, caches, fonts) is
+// used from it alone, so nothing in the layer locks; only the last error is kept per thread, as
+// Win32 documents it.
 #pragma once
 
 #include <windows.h>
