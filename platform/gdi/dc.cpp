@@ -20,7 +20,7 @@ bool MemoryDc::target(DrawTarget& out) {
   out.origin = POINT{0, 0};
   out.clip = RECT{0, 0, bitmap->width, bitmap->height};
   // Without the fast paths a bitmap is drawn on like a window: nothing is known of its pixels.
-  if (fastPathsOn()) {
+  if (fastPathOn(FastPath::PlainAreas)) {
     out.plain = &bitmap->plain;
     out.ink = &bitmap->ink;
   }

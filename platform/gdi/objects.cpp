@@ -96,9 +96,12 @@ namespace {
 // does not vouch for as black is cleared.
 class PixelPool {
  public:
+  // The pool clears a kept buffer by its bitmap's plain record, so it needs that record kept too.
+  static bool on() { return fastPathOn(FastPath::Pool) && fastPathOn(FastPath::PlainAreas); }
+
   std::vector<uint32_t> take(int width, int height) {
     const size_t count = size_t(width) * size_t(height);
-    if (!fastPathsOn()) return std::vector<uint32_t>(count, 0);
+    if (!on()) return std::vector<uint32_t>(count, 0);
     // The last one given back first: its pixels are the likeliest to be in the caches still.
     for (auto it = m_free.rbegin(); it != m_free.rend(); ++it) {
       const size_t capacity = it->pixels.capacity();
@@ -111,8 +114,7 @@ class PixelPool {
     return std::vector<uint32_t>(count, 0);
   }
   void give(std::vector<uint32_t>&& pixels, int width, int height, PlainArea&& plain) {
-    // Without the fast paths the plain record is not kept, and could not say what to clear.
-    if (pixels.capacity() < kSmall || !fastPathsOn()) return;
+    if (pixels.capacity() < kSmall || !on()) return;
     if (m_free.size() == kKept) m_free.erase(m_free.begin());
     m_free.push_back(Kept{std::move(pixels), width, height, std::move(plain)});
   }

@@ -76,7 +76,7 @@ ShapeCache& ShapeCache::local() {
 void ShapeCache::draw(Raster& raster, std::vector<int64_t> call, const Stroke& stroke, const Fill& fill,
                       const Rasterise& rasterise) {
   // Where windows above cover part of the target, what is drawn depends on more than the call.
-  if (raster.empty() || raster.anyCovered() || !fastPathsOn()) {
+  if (raster.empty() || raster.anyCovered() || !fastPathOn(FastPath::Shapes)) {
     rasterise(raster, fill);
     return;
   }

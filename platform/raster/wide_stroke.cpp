@@ -175,7 +175,7 @@ void strokeWide(Raster& raster, const WidePath& path, const Stroke& stroke) {
   }
   const Fill pen{Fill::Kind::Solid, stroke.color};
   const double fullArea = (double(fullRight) - double(fullLeft)) * (double(fullBottom) - double(fullTop));
-  if (fullArea > double(kCachedArea) || !fastPathsOn()) {
+  if (fullArea > double(kCachedArea) || !fastPathOn(FastPath::Strokes)) {
     inkRuns(path, stroke, left, top, int(right - left), int(bottom - top),
             [&](int y, int x0, int x1) { raster.fillSpan(top + y, left + x0, left + x1, pen); });
     return;
