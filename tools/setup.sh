@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake ninja-build pkg-config
+  build-essential g++ cmake ninja-build pkg-config clang-format-14  # the layout check of tools/test.sh
   llvm clang                                  # llvm-rc compiles the resource script
   libclang-rt-14-dev python3                   # libFuzzer for fuzz/; python3 cuts its seeds
   libcairo2-dev libsdl2-dev libfontconfig-dev libfreetype-dev libgif-dev
