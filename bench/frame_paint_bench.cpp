@@ -1,6 +1,7 @@
 // A full paint of the standard console frame (erase, the 19 frame shapes, the title) on a headless
 // desktop of 1920 x 1080 and 3840 x 2160, next to a memcpy of the same frame's bytes. The counter
-// x_memcpy is the paint's time as a multiple of that copy.
+// x_memcpy_cpu is the paint's processor time as a multiple of that copy's, measured in the same run;
+// x_memcpy compares wall-clock time, which others' work on a shared machine sways.
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
@@ -40,14 +41,17 @@ void BM_StandardFramePaint(benchmark::State& state) {
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     HDC dc = GetDC(hwnd);
     const auto start = Clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state) {
       FillRect(dc, &all, black);
       screen.Paint(hwnd, dc);
     }
+    const double cpuPerPaint = (ThreadCpuSeconds() - cpuStart) / double(state.iterations());
     const double perPaint =
         std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
     ReleaseDC(hwnd, dc);
     state.counters["x_memcpy"] = perPaint / FrameMemcpySeconds(width, height);
+    state.counters["x_memcpy_cpu"] = cpuPerPaint / FrameMemcpyCpuSeconds(width, height);
   }
 }
 BENCHMARK(BM_StandardFramePaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The warp screen on a headless desktop of 1920 x 1080 and 3840 x 2160: a step-1 tick (the conduits
 // redrawn in place through the panel's window context), a full repaint of the warp panel (composed
 // off screen, copied with one BitBlt) and of the whole screen (frame, title and both panels). The
-// counter x_memcpy is each one's CPU time as a multiple of the CPU time of a memcpy of the whole
+// counter x_memcpy_cpu is each one's CPU time as a multiple of the CPU time of a memcpy of the whole
 // frame.
 #include <benchmark/benchmark.h>
 #include <windows.h>
@@ -44,7 +44,7 @@ void RunWarp(benchmark::State& state, WarpWork work) {
       }
     }
     const double each = (ThreadCpuSeconds() - start) / double(state.iterations());
-    state.counters["x_memcpy"] = each / FrameMemcpyCpuSeconds(width, height);
+    state.counters["x_memcpy_cpu"] = each / FrameMemcpyCpuSeconds(width, height);
   }
 }
 
