@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "launcher/x_window.h"
@@ -121,16 +123,18 @@ TEST_F(HackLifetimeTest, ItsWindowDestroyedMidFrameEndsItQuietlyWithCode0) {
   }
 }
 
-// A size change and the window's end at once: the end may come while the desktop starts again at
-// the new size, when there is no window left to look for. That is the same ending.
+// A size change and the window's end close together: the end may come while the desktop starts
+// again at the new size, when there is no window left to look for. That is the same ending. The
+// start takes a few milliseconds, so the runs spread the gap between the two over a range of them.
 TEST_F(HackLifetimeTest, ItsWindowDestroyedRightAfterASizeChangeEndsItQuietlyWithCode0) {
-  for (int run = 0; run < 5; ++run) {
+  for (int run = 0; run < 40; ++run) {
     XTestWindow window(m_server->display(), 0, 0, 320, 240);
     ASSERT_NE(window.id(), 0u) << "run " << run;
     ASSERT_EQ(m_server->pixel(319, 239), kMagenta);
     auto hack = startKalyx({"-window-id", std::to_string(window.id()), "--screens", "6", "--delay", "1000"});
     ASSERT_TRUE(waitUntil([&] { return drawnAt(319, 239); })) << hack->errors();
     window.resize(340, 260);
+    std::this_thread::sleep_for(std::chrono::microseconds(run * 250));
     window.destroy();
     EXPECT_EQ(hack->wait(10000), 0) << "run " << run << ": " << hack->errors();
     EXPECT_EQ(hack->errors(), "") << "run " << run;

@@ -31,7 +31,8 @@ void noteXEvent(const XEvent& e, unsigned long window, int width, int height, XW
   }
 }
 
-XErrorMeaning meaningOf(int errorCode, unsigned long resource, unsigned long window) {
+XErrorMeaning meaningOf(int errorCode, unsigned long resource, unsigned long window, bool windowGone) {
+  if (windowGone) return XErrorMeaning::WindowGone;
   // A request on a destroyed window fails with BadWindow (events, attributes) or BadDrawable (an
   // image sent to it); the resource named is the window itself.
   const bool aboutTheWindow = resource == window && window != 0;

@@ -22,8 +22,10 @@ void noteXEvent(const _XEvent& event, unsigned long window, int width, int heigh
 
 // An X error while drawing in `window`: that window destroyed under us (the daemon's usual way of
 // ending its display programs, which may meet a frame on its way), or a fault we cannot go on from.
+// Once the window is known to be gone (`windowGone`), any error follows from that: a graphics
+// context made for it in the same moment was never made, and freeing it fails too.
 enum class XErrorMeaning { WindowGone, Fatal };
 // `errorCode` and `resource` as the error event gives them.
-XErrorMeaning meaningOf(int errorCode, unsigned long resource, unsigned long window);
+XErrorMeaning meaningOf(int errorCode, unsigned long resource, unsigned long window, bool windowGone);
 
 }  // namespace kx

@@ -34,7 +34,8 @@ XLink g_link;
 // Anything else is a fault of ours with no way on: said in one line, with the code for "cannot
 // show the saver", instead of Xlib's raw report and its exit code 1.
 int onXError(Display*, XErrorEvent* error) {
-  if (meaningOf(error->error_code, error->resourceid, g_link.window) == XErrorMeaning::WindowGone) {
+  if (meaningOf(error->error_code, error->resourceid, g_link.window, g_link.gone) ==
+      XErrorMeaning::WindowGone) {
     g_link.gone = true;
     return 0;
   }
