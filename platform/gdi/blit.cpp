@@ -29,11 +29,12 @@ bool fillRects(HDC hdc, HBRUSH brush, const RECT* rects, int count) {
     SetLastError(ERROR_INVALID_HANDLE);
     return false;
   }
-  drawOn(*dc, [&](Raster& raster) {
+  const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
     const Fill fill = fillForBrush(brush, dc->state, POINT{LONG(raster.originX()), LONG(raster.originY())});
     for (int i = 0; i < count; ++i)
       raster.fillRect(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom, fill);
   });
+  if (drawn == Drawn::Failed) return false;
   return true;
 }
 
@@ -235,7 +236,7 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
   if (!dc || !lprc) return FALSE;
   const RECT r = *lprc;
   if (r.right <= r.left || r.bottom <= r.top) return TRUE;
-  drawOn(*dc, [&](Raster& raster) {
+  const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
     // A dotted frame drawn by inverting every other pixel, so a second call erases it.
     auto invert = [&](int64_t x, int64_t y) {
       uint32_t pixel = 0;
@@ -255,6 +256,7 @@ BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
       if (r.right - 1 != r.left) invert(int64_t(r.right) - 1, y);
     }
   });
+  if (drawn == Drawn::Failed) return FALSE;
   return TRUE;
 }
 
@@ -263,7 +265,7 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
   if (!dc) return FALSE;
   const int64_t x0 = std::min<int64_t>(x, int64_t(x) + w), x1 = std::max<int64_t>(x, int64_t(x) + w);
   const int64_t y0 = std::min<int64_t>(y, int64_t(y) + h), y1 = std::max<int64_t>(y, int64_t(y) + h);
-  drawOn(*dc, [&](Raster& raster) {
+  const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
     Fill fill{Fill::Kind::Solid, 0};
     if (rop == WHITENESS) {
       fill.color = 0xFFFFFF;
@@ -274,10 +276,13 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     }
     raster.fillRect(x0, y0, x1, y1, fill);
   });
+  if (drawn == Drawn::Failed) return FALSE;
   return rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY;
 }
 
-BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+namespace {
+
+BOOL blit(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
   if (rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY) return PatBlt(hdc, x, y, cx, cy, rop);
   Combine combine;
   if (!sourceCombine(rop, combine)) {
@@ -376,4 +381,18 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
   }
   dst->changed(RECT{LONG(dx0), LONG(dy0), LONG(dx0 + w), LONG(dy0 + h)});
   return TRUE;
+}
+
+}  // namespace
+
+// A blit allocates (the runs of a row, a source's ink runs, the windows above the target); nothing
+// it throws leaves here, and a blit cut short counts its whole target as changed.
+BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+  try {
+    return blit(hdc, x, y, cx, cy, hdcSrc, x1, y1, rop);
+  } catch (...) {
+    if (auto* dst = lookup<DcObject>(hdc)) markAllChanged(*dst);
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
+  }
 }

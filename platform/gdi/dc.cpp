@@ -31,6 +31,22 @@ void MemoryDc::changed(const RECT& surfaceRect) {
   if (auto* bitmap = lookup<BitmapObject>(state.bitmap)) bitmap->plain.add(surfaceRect);
 }
 
+void markAllChanged(DcObject& dc) noexcept {
+  try {
+    DrawTarget target;
+    if (!dc.target(target)) return;
+    const RECT all{0, 0, LONG(target.surface.width), LONG(target.surface.height)};
+    if (target.plain) {
+      target.plain->add(all);
+    } else {
+      dc.changed(all);
+    }
+  } catch (...) {
+    // Out of memory even for the list of windows above: the pixels kept elsewhere may be stale
+    // until the next full repaint, which is all the system can do now too.
+  }
+}
+
 DcObject* findDc(HDC hdc) {
   auto* dc = lookup<DcObject>(hdc);
   if (!dc) SetLastError(ERROR_INVALID_HANDLE);
@@ -157,10 +173,12 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 }
 
 int WINAPI SaveDC(HDC hdc) {
-  DcObject* dc = findDc(hdc);
-  if (!dc) return 0;
-  dc->saved.push_back(dc->state);
-  return int(dc->saved.size());
+  return failSafe<int>(0, [&]() -> int {
+    DcObject* dc = findDc(hdc);
+    if (!dc) return 0;
+    dc->saved.push_back(dc->state);
+    return int(dc->saved.size());
+  });
 }
 
 BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {

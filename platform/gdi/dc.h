@@ -47,21 +47,35 @@ class MemoryDc : public DcObject {
   bool isMemory() const override { return true; }
 };
 
-// Runs `draw` on the DC's pixels and reports what changed. False when the DC has no pixels.
+// Counts every pixel of the DC's surface as changed, for a drawing cut short part of the way: what
+// is kept of the pixels (a bitmap's plain record, a window's shown copy) cannot go stale.
+void markAllChanged(DcObject& dc) noexcept;
+
+enum class Drawn { Yes, NoPixels, Failed };
+
+// Runs `draw` on the DC's pixels and reports what changed. Drawing allocates (runs, glyphs, kept
+// shapes), and nothing it throws leaves here: a drawing cut short fails as Win32 calls fail, with
+// ERROR_NOT_ENOUGH_MEMORY, and its whole surface counts as changed.
 template <class DrawFn>
-bool drawOn(DcObject& dc, DrawFn&& draw) {
-  DrawTarget target;
-  if (!dc.target(target)) return false;
-  Raster raster(target.surface, target.clip, target.origin, target.covered, target.plain);
-  draw(raster);
-  // A bitmap's tiles were marked run by run as the drawing went.
-  if (raster.keepsPlain()) {
-    raster.settlePlain();
-    return true;
+Drawn drawOn(DcObject& dc, DrawFn&& draw) noexcept {
+  try {
+    DrawTarget target;
+    if (!dc.target(target)) return Drawn::NoPixels;
+    Raster raster(target.surface, target.clip, target.origin, target.covered, target.plain);
+    draw(raster);
+    // A bitmap's tiles were marked run by run as the drawing went.
+    if (raster.keepsPlain()) {
+      raster.settlePlain();
+      return Drawn::Yes;
+    }
+    RECT changed = raster.changed();
+    if (changed.left < changed.right) dc.changed(changed);
+    return Drawn::Yes;
+  } catch (...) {
+    markAllChanged(dc);
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return Drawn::Failed;
   }
-  RECT changed = raster.changed();
-  if (changed.left < changed.right) dc.changed(changed);
-  return true;
 }
 
 // The DC behind a handle, or null after SetLastError(ERROR_INVALID_HANDLE).

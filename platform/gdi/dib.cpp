@@ -78,35 +78,38 @@ HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* pbmih, DWORD flIn
 int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
                              UINT StartScan, UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi,
                              UINT ColorUse) {
-  DcObject* dc = findDc(hdc);
-  DibReader dib;
-  if (!dc) return 0;
-  if (!dib.open(lpbmi, lpvBits, ColorUse)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  const int64_t height = dib.height();
-  if (int64_t(StartScan) >= height) return 0;
-  const int64_t lines = std::min<int64_t>(cLines, height - StartScan);
-  if (lines <= 0) return 0;
-  // Scan lines count from the bottom; the bits hold lines StartScan .. StartScan + lines - 1.
-  const int64_t width = std::min<int64_t>(w, dib.width()), rows = std::min<int64_t>(h, height);
-  drawOn(*dc, [&](Raster& raster) {
-    for (int64_t j = 0; j < rows; ++j) {
-      const int64_t scan = int64_t(ySrc) + rows - 1 - j;  // the destination's top row is the highest line
-      if (scan < int64_t(StartScan) || scan >= int64_t(StartScan) + lines) continue;
-      // Bottom-up bits start with the lowest line they hold, top-down bits with the highest.
-      const int64_t stored = dib.bottomUp() ? scan - StartScan : int64_t(StartScan) + lines - 1 - scan;
-      const int64_t y = int64_t(yDest) + j;
-      if (y < raster.clipTop() || y >= raster.clipBottom()) continue;
-      for (int64_t i = 0; i < width; ++i) {
-        const int64_t sx = int64_t(xSrc) + i;
-        if (sx < 0 || sx >= dib.width()) continue;
-        raster.setPixel(int64_t(xDest) + i, y, dib.pixel(stored, sx));
-      }
+  return failSafe<int>(0, [&]() -> int {
+    DcObject* dc = findDc(hdc);
+    DibReader dib;
+    if (!dc) return 0;
+    if (!dib.open(lpbmi, lpvBits, ColorUse)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return 0;
     }
+    const int64_t height = dib.height();
+    if (int64_t(StartScan) >= height) return 0;
+    const int64_t lines = std::min<int64_t>(cLines, height - StartScan);
+    if (lines <= 0) return 0;
+    // Scan lines count from the bottom; the bits hold lines StartScan .. StartScan + lines - 1.
+    const int64_t width = std::min<int64_t>(w, dib.width()), rows = std::min<int64_t>(h, height);
+    const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
+      for (int64_t j = 0; j < rows; ++j) {
+        const int64_t scan = int64_t(ySrc) + rows - 1 - j;  // the destination's top row is the highest line
+        if (scan < int64_t(StartScan) || scan >= int64_t(StartScan) + lines) continue;
+        // Bottom-up bits start with the lowest line they hold, top-down bits with the highest.
+        const int64_t stored = dib.bottomUp() ? scan - StartScan : int64_t(StartScan) + lines - 1 - scan;
+        const int64_t y = int64_t(yDest) + j;
+        if (y < raster.clipTop() || y >= raster.clipBottom()) continue;
+        for (int64_t i = 0; i < width; ++i) {
+          const int64_t sx = int64_t(xSrc) + i;
+          if (sx < 0 || sx >= dib.width()) continue;
+          raster.setPixel(int64_t(xDest) + i, y, dib.pixel(stored, sx));
+        }
+      }
+    });
+    if (drawn == Drawn::Failed) return 0;
+    return int(lines);
   });
-  return int(lines);
 }
 
 namespace {
@@ -179,48 +182,51 @@ int WINAPI GetStretchBltMode(HDC hdc) {
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
                          int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi,
                          UINT iUsage, DWORD rop) {
-  DcObject* dc = findDc(hdc);
-  if (!dc) return 0;
-  DibReader dib;
-  if (!dib.open(lpbmi, lpBits, iUsage) || (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  if (DestWidth == 0 || DestHeight == 0 || SrcWidth == 0 || SrcHeight == 0) return 0;
-  // A rectangle given with a negative size runs the other way from its corner; where the source's
-  // and the destination's signs differ along an axis the picture is mirrored along it.
-  const bool mirrorX = (DestWidth < 0) != (SrcWidth < 0);
-  const bool mirrorY = (DestHeight < 0) != (SrcHeight < 0);
-  const int64_t dw = std::abs(int64_t(DestWidth)), dh = std::abs(int64_t(DestHeight));
-  const int64_t sw = std::abs(int64_t(SrcWidth)), sh = std::abs(int64_t(SrcHeight));
-  const int64_t dLeft = DestWidth < 0 ? int64_t(xDest) + DestWidth : xDest;
-  const int64_t dTop = DestHeight < 0 ? int64_t(yDest) + DestHeight : yDest;
-  const int64_t sLeft = SrcWidth < 0 ? int64_t(xSrc) + SrcWidth : xSrc;
-  // ySrc counts from the lower-left corner of a bottom-up DIB, from the upper-left of a top-down
-  // one; rows below are counted from the picture's top.
-  const int64_t sBottomUpY = SrcHeight < 0 ? int64_t(ySrc) + SrcHeight : ySrc;
-  const int64_t sTop = dib.bottomUp() ? dib.height() - sBottomUpY - sh : sBottomUpY;
-  const int mode = dc->state.stretchMode;
-  drawOn(*dc, [&](Raster& raster) {
-    for (int64_t j = 0; j < dh; ++j) {
-      const int64_t y = dTop + j;
-      if (y < raster.clipTop() || y >= raster.clipBottom()) continue;
-      Span rows = sourceSpan(mirrorY ? dh - 1 - j : j, dh, sh);
-      rows = {sTop + rows.from, sTop + rows.to};
-      for (int64_t i = 0; i < dw; ++i) {
-        const int64_t x = dLeft + i;
-        if (x < raster.clipLeft() || x >= raster.clipRight()) continue;
-        Span cols = sourceSpan(mirrorX ? dw - 1 - i : i, dw, sw);
-        cols = {sLeft + cols.from, sLeft + cols.to};
-        bool any = false;
-        uint32_t color = blockColor(dib, rows, cols, mode, any);
-        if (!any) continue;
-        uint32_t under = 0;
-        if (rop != SRCCOPY && raster.getPixel(x, y, under))
-          color = rop == SRCAND ? (color & under) : (color | under);
-        raster.setPixel(x, y, color);
-      }
+  return failSafe<int>(0, [&]() -> int {
+    DcObject* dc = findDc(hdc);
+    if (!dc) return 0;
+    DibReader dib;
+    if (!dib.open(lpbmi, lpBits, iUsage) || (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return 0;
     }
+    if (DestWidth == 0 || DestHeight == 0 || SrcWidth == 0 || SrcHeight == 0) return 0;
+    // A rectangle given with a negative size runs the other way from its corner; where the source's
+    // and the destination's signs differ along an axis the picture is mirrored along it.
+    const bool mirrorX = (DestWidth < 0) != (SrcWidth < 0);
+    const bool mirrorY = (DestHeight < 0) != (SrcHeight < 0);
+    const int64_t dw = std::abs(int64_t(DestWidth)), dh = std::abs(int64_t(DestHeight));
+    const int64_t sw = std::abs(int64_t(SrcWidth)), sh = std::abs(int64_t(SrcHeight));
+    const int64_t dLeft = DestWidth < 0 ? int64_t(xDest) + DestWidth : xDest;
+    const int64_t dTop = DestHeight < 0 ? int64_t(yDest) + DestHeight : yDest;
+    const int64_t sLeft = SrcWidth < 0 ? int64_t(xSrc) + SrcWidth : xSrc;
+    // ySrc counts from the lower-left corner of a bottom-up DIB, from the upper-left of a top-down
+    // one; rows below are counted from the picture's top.
+    const int64_t sBottomUpY = SrcHeight < 0 ? int64_t(ySrc) + SrcHeight : ySrc;
+    const int64_t sTop = dib.bottomUp() ? dib.height() - sBottomUpY - sh : sBottomUpY;
+    const int mode = dc->state.stretchMode;
+    const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
+      for (int64_t j = 0; j < dh; ++j) {
+        const int64_t y = dTop + j;
+        if (y < raster.clipTop() || y >= raster.clipBottom()) continue;
+        Span rows = sourceSpan(mirrorY ? dh - 1 - j : j, dh, sh);
+        rows = {sTop + rows.from, sTop + rows.to};
+        for (int64_t i = 0; i < dw; ++i) {
+          const int64_t x = dLeft + i;
+          if (x < raster.clipLeft() || x >= raster.clipRight()) continue;
+          Span cols = sourceSpan(mirrorX ? dw - 1 - i : i, dw, sw);
+          cols = {sLeft + cols.from, sLeft + cols.to};
+          bool any = false;
+          uint32_t color = blockColor(dib, rows, cols, mode, any);
+          if (!any) continue;
+          uint32_t under = 0;
+          if (rop != SRCCOPY && raster.getPixel(x, y, under))
+            color = rop == SRCAND ? (color & under) : (color | under);
+          raster.setPixel(x, y, color);
+        }
+      }
+    });
+    if (drawn == Drawn::Failed) return 0;
+    return int(std::min<int64_t>(sh, dib.height()));
   });
-  return int(std::min<int64_t>(sh, dib.height()));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gdi/dc.h"
+#include "kernel/api_boundary.h"
 #include "gdi/text.h"
 #include "raster/text_raster.h"
 
@@ -120,51 +121,54 @@ std::vector<Line> layoutLines(const std::string& text, const FontFace& face, UIN
 }  // namespace
 
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
-  DcObject* dc = findDc(hdc);
-  if (!dc || !lpchText || !lprc) return 0;
-  const size_t length = cchText < 0 ? std::strlen(lpchText) : size_t(cchText);
-  if (length == 0) return 0;
-  const DcState& state = dc->state;
-  const FontFace& face = selectedFace(state);
-  const TEXTMETRICA& tm = face.metrics();
-  const int64_t lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-  const RECT rc = *lprc;
-  const std::vector<Line> lines = layoutLines(std::string(lpchText, length), face, format,
-                                              std::max<int64_t>(0, int64_t(rc.right) - rc.left));
-  const int64_t height = lineHeight * int64_t(lines.size());
+  return failSafe<int>(0, [&]() -> int {
+    DcObject* dc = findDc(hdc);
+    if (!dc || !lpchText || !lprc) return 0;
+    const size_t length = cchText < 0 ? std::strlen(lpchText) : size_t(cchText);
+    if (length == 0) return 0;
+    const DcState& state = dc->state;
+    const FontFace& face = selectedFace(state);
+    const TEXTMETRICA& tm = face.metrics();
+    const int64_t lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+    const RECT rc = *lprc;
+    const std::vector<Line> lines = layoutLines(std::string(lpchText, length), face, format,
+                                                std::max<int64_t>(0, int64_t(rc.right) - rc.left));
+    const int64_t height = lineHeight * int64_t(lines.size());
 
-  if (format & DT_CALCRECT) {
-    int widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-    lprc->right = LONG(std::clamp<int64_t>(int64_t(rc.left) + widest, INT32_MIN, INT32_MAX));
-    lprc->bottom = LONG(std::clamp<int64_t>(int64_t(rc.top) + height, INT32_MIN, INT32_MAX));
-    return int(height);
-  }
-
-  int64_t top = rc.top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) {
-      top = rc.top + (int64_t(rc.bottom) - rc.top - lineHeight) / 2;
-    } else if (format & DT_BOTTOM) {
-      top = int64_t(rc.bottom) - lineHeight;
+    if (format & DT_CALCRECT) {
+      int widest = 0;
+      for (const Line& line : lines) widest = std::max(widest, line.width);
+      lprc->right = LONG(std::clamp<int64_t>(int64_t(rc.left) + widest, INT32_MIN, INT32_MAX));
+      lprc->bottom = LONG(std::clamp<int64_t>(int64_t(rc.top) + height, INT32_MIN, INT32_MAX));
+      return int(height);
     }
-  }
-  drawOn(*dc, [&](Raster& raster) {
-    if (!(format & DT_NOCLIP)) raster.narrowClip(rc.left, rc.top, rc.right, rc.bottom);
-    const uint32_t color = pixelFromColorRef(state.textColor);
-    const Fill background = textBackground(state);
-    int64_t y = top;
-    for (const Line& line : lines) {
-      int64_t x = rc.left;
-      if (format & DT_RIGHT) {
-        x = int64_t(rc.right) - line.width;
-      } else if (format & DT_CENTER) {
-        x = (int64_t(rc.left) + rc.right - line.width) / 2;
+
+    int64_t top = rc.top;
+    if (format & DT_SINGLELINE) {
+      if (format & DT_VCENTER) {
+        top = rc.top + (int64_t(rc.bottom) - rc.top - lineHeight) / 2;
+      } else if (format & DT_BOTTOM) {
+        top = int64_t(rc.bottom) - lineHeight;
       }
-      drawTextRun(raster, face, x, y, TextRun{line.text.data(), int(line.text.size()), line.underlined},
-                  color, background);
-      y += lineHeight;
     }
+    const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
+      if (!(format & DT_NOCLIP)) raster.narrowClip(rc.left, rc.top, rc.right, rc.bottom);
+      const uint32_t color = pixelFromColorRef(state.textColor);
+      const Fill background = textBackground(state);
+      int64_t y = top;
+      for (const Line& line : lines) {
+        int64_t x = rc.left;
+        if (format & DT_RIGHT) {
+          x = int64_t(rc.right) - line.width;
+        } else if (format & DT_CENTER) {
+          x = (int64_t(rc.left) + rc.right - line.width) / 2;
+        }
+        drawTextRun(raster, face, x, y, TextRun{line.text.data(), int(line.text.size()), line.underlined},
+                    color, background);
+        y += lineHeight;
+      }
+    });
+    if (drawn == Drawn::Failed) return 0;
+    return int(std::min<int64_t>(height, INT32_MAX));
   });
-  return int(std::min<int64_t>(height, INT32_MAX));
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "kernel/api_boundary.h"
 #include "kernel/file_io.h"
 #include "kernel/kernel_objects.h"
 #include "kernel/paths.h"
@@ -69,43 +70,45 @@ kx::FileObject* fileFor(HANDLE handle) {
 HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
                           LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
                           DWORD /*dwFlagsAndAttributes*/, HANDLE /*hTemplateFile*/) {
-  if (!validDisposition(dwCreationDisposition)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return INVALID_HANDLE_VALUE;
-  }
-  std::optional<std::filesystem::path> path = kx::linuxPathFromWin32(lpFileName);
-  if (!path) {
-    SetLastError(ERROR_PATH_NOT_FOUND);
-    return INVALID_HANDLE_VALUE;
-  }
-  if (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != TRUNCATE_EXISTING) {
-    kx::createMappedFolderFor(*path);
-  }
-  // A file that is already there is told apart from a new one by looking first, as Windows
-  // reports it through ERROR_ALREADY_EXISTS on success.
-  struct stat before {};
-  bool existed = ::stat(path->c_str(), &before) == 0;
-  if (existed && !S_ISREG(before.st_mode)) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
-  int fd = ::open(path->c_str(), openFlags(dwDesiredAccess, dwCreationDisposition), 0644);
-  if (fd < 0) {
-    SetLastError(errno == ENOENT ? errorForMissing(*path) : kx::win32ErrorFromErrno(errno));
-    return INVALID_HANDLE_VALUE;
-  }
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-    ::close(fd);
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
-  bool reportsExisting =
-      existed && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
-  HANDLE handle = kx::HandleTable::instance().add(
-      std::make_unique<kx::FileObject>(fd, dwDesiredAccess & GENERIC_READ, dwDesiredAccess & GENERIC_WRITE));
-  SetLastError(reportsExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return handle;
+  return kx::failSafe<HANDLE>(INVALID_HANDLE_VALUE, [&]() -> HANDLE {
+    if (!validDisposition(dwCreationDisposition)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return INVALID_HANDLE_VALUE;
+    }
+    std::optional<std::filesystem::path> path = kx::linuxPathFromWin32(lpFileName);
+    if (!path) {
+      SetLastError(ERROR_PATH_NOT_FOUND);
+      return INVALID_HANDLE_VALUE;
+    }
+    if (dwCreationDisposition != OPEN_EXISTING && dwCreationDisposition != TRUNCATE_EXISTING) {
+      kx::createMappedFolderFor(*path);
+    }
+    // A file that is already there is told apart from a new one by looking first, as Windows
+    // reports it through ERROR_ALREADY_EXISTS on success.
+    struct stat before {};
+    bool existed = ::stat(path->c_str(), &before) == 0;
+    if (existed && !S_ISREG(before.st_mode)) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      return INVALID_HANDLE_VALUE;
+    }
+    int fd = ::open(path->c_str(), openFlags(dwDesiredAccess, dwCreationDisposition), 0644);
+    if (fd < 0) {
+      SetLastError(errno == ENOENT ? errorForMissing(*path) : kx::win32ErrorFromErrno(errno));
+      return INVALID_HANDLE_VALUE;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      SetLastError(ERROR_ACCESS_DENIED);
+      return INVALID_HANDLE_VALUE;
+    }
+    bool reportsExisting =
+        existed && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
+    HANDLE handle = kx::HandleTable::instance().add(std::make_unique<kx::FileObject>(
+        fd, dwDesiredAccess & GENERIC_READ, dwDesiredAccess & GENERIC_WRITE));
+    SetLastError(reportsExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return handle;
+  });
 }
 
 BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,

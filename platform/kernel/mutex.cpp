@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "kernel/api_boundary.h"
 #include "kernel/file_io.h"
 #include "kernel/kernel_objects.h"
 
@@ -124,52 +125,54 @@ void keepNamesPrivate(bool keep) {
 }  // namespace kx
 
 HANDLE WINAPI CreateMutexA(LPSECURITY_ATTRIBUTES /*lpMutexAttributes*/, BOOL bInitialOwner, LPCSTR lpName) {
-  int owned = bInitialOwner ? 1 : 0;
-  if (!lpName) return kx::addHandle(std::make_shared<kx::MutexState>(-1, owned), ERROR_SUCCESS);
+  return kx::failSafe<HANDLE>(HANDLE(nullptr), [&]() -> HANDLE {
+    int owned = bInitialOwner ? 1 : 0;
+    if (!lpName) return kx::addHandle(std::make_shared<kx::MutexState>(-1, owned), ERROR_SUCCESS);
 
-  kx::Registry& registry = kx::registry();
-  std::lock_guard guard(registry.guard);
-  std::string name = lpName;
-  if (std::shared_ptr<kx::MutexState> existing = registry.named[name].lock()) {
-    return kx::addHandle(std::move(existing), ERROR_ALREADY_EXISTS);
-  }
-  if (kx::g_namesPrivate) {
-    auto state = std::make_shared<kx::MutexState>(-1, owned);
-    registry.named[name] = state;
-    return kx::addHandle(std::move(state), ERROR_SUCCESS);
-  }
-  const std::string folder = kx::lockFolder();
-  if (!kx::folderIsPrivate(folder)) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    registry.named.erase(name);
-    return nullptr;
-  }
-  // A link in place of the lock file is refused rather than followed.
-  std::string path = folder + "/" + kx::lockFileName(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    SetLastError(errno == ELOOP ? ERROR_ACCESS_DENIED : kx::win32ErrorFromErrno(errno));
-    registry.named.erase(name);
-    return nullptr;
-  }
-  int locked;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    int error = errno;
-    ::close(fd);
-    registry.named.erase(name);
-    if (error != EWOULDBLOCK) {
-      SetLastError(kx::win32ErrorFromErrno(error));
+    kx::Registry& registry = kx::registry();
+    std::lock_guard guard(registry.guard);
+    std::string name = lpName;
+    if (std::shared_ptr<kx::MutexState> existing = registry.named[name].lock()) {
+      return kx::addHandle(std::move(existing), ERROR_ALREADY_EXISTS);
+    }
+    if (kx::g_namesPrivate) {
+      auto state = std::make_shared<kx::MutexState>(-1, owned);
+      registry.named[name] = state;
+      return kx::addHandle(std::move(state), ERROR_SUCCESS);
+    }
+    const std::string folder = kx::lockFolder();
+    if (!kx::folderIsPrivate(folder)) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      registry.named.erase(name);
       return nullptr;
     }
-    // Another process holds the name: the mutex exists, and this handle does not own it.
-    return kx::addHandle(std::make_shared<kx::MutexState>(-1, 0), ERROR_ALREADY_EXISTS);
-  }
-  auto state = std::make_shared<kx::MutexState>(fd, owned);
-  registry.named[name] = state;
-  return kx::addHandle(std::move(state), ERROR_SUCCESS);
+    // A link in place of the lock file is refused rather than followed.
+    std::string path = folder + "/" + kx::lockFileName(name);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      SetLastError(errno == ELOOP ? ERROR_ACCESS_DENIED : kx::win32ErrorFromErrno(errno));
+      registry.named.erase(name);
+      return nullptr;
+    }
+    int locked;
+    do {
+      locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      int error = errno;
+      ::close(fd);
+      registry.named.erase(name);
+      if (error != EWOULDBLOCK) {
+        SetLastError(kx::win32ErrorFromErrno(error));
+        return nullptr;
+      }
+      // Another process holds the name: the mutex exists, and this handle does not own it.
+      return kx::addHandle(std::make_shared<kx::MutexState>(-1, 0), ERROR_ALREADY_EXISTS);
+    }
+    auto state = std::make_shared<kx::MutexState>(fd, owned);
+    registry.named[name] = state;
+    return kx::addHandle(std::move(state), ERROR_SUCCESS);
+  });
 }
 
 BOOL WINAPI ReleaseMutex(HANDLE hMutex) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/api_boundary.h"
 #include "kernel/paths.h"
 #include "kernel/profile_file.h"
 #include "kernel/profile_text.h"
@@ -68,55 +69,63 @@ std::shared_ptr<const kx::ProfileFile> readProfile(LPCSTR lpFileName) {
 
 DWORD WINAPI GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
                                       LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName) {
-  std::shared_ptr<const kx::ProfileFile> file = readProfile(lpFileName);
-  const std::string* text = file ? &file->text : nullptr;
-  if (!lpAppName)
-    return copyOutList(text ? kx::profileSectionNames(*text) : std::vector<std::string_view>(),
-                       lpReturnedString, nSize);
-  if (!lpKeyName) {
-    return copyOutList(text ? kx::profileKeyNames(*text, lpAppName) : std::vector<std::string_view>(),
-                       lpReturnedString, nSize);
-  }
-  std::optional<std::string_view> value =
-      text ? kx::findProfileValue(*text, lpAppName, lpKeyName) : std::nullopt;
-  if (!value) return copyOut(defaultWithoutTrailingSpaces(lpDefault), lpReturnedString, nSize);
-  return copyOut(kx::unquotedProfileValue(*value), lpReturnedString, nSize);
+  // Out of memory, the caller still gets an empty, terminated string.
+  if (lpReturnedString && nSize > 0) *lpReturnedString = '\0';
+  return kx::failSafe<DWORD>(DWORD(0), [&]() -> DWORD {
+    std::shared_ptr<const kx::ProfileFile> file = readProfile(lpFileName);
+    const std::string* text = file ? &file->text : nullptr;
+    if (!lpAppName)
+      return copyOutList(text ? kx::profileSectionNames(*text) : std::vector<std::string_view>(),
+                         lpReturnedString, nSize);
+    if (!lpKeyName) {
+      return copyOutList(text ? kx::profileKeyNames(*text, lpAppName) : std::vector<std::string_view>(),
+                         lpReturnedString, nSize);
+    }
+    std::optional<std::string_view> value =
+        text ? kx::findProfileValue(*text, lpAppName, lpKeyName) : std::nullopt;
+    if (!value) return copyOut(defaultWithoutTrailingSpaces(lpDefault), lpReturnedString, nSize);
+    return copyOut(kx::unquotedProfileValue(*value), lpReturnedString, nSize);
+  });
 }
 
 UINT WINAPI GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName) {
-  if (!lpAppName || !lpKeyName) return static_cast<UINT>(nDefault);
-  std::shared_ptr<const kx::ProfileFile> file = readProfile(lpFileName);
-  std::optional<std::string_view> found =
-      file ? kx::findProfileValue(file->text, lpAppName, lpKeyName) : std::nullopt;
-  std::string_view value = found ? kx::unquotedProfileValue(*found) : std::string_view();
-  if (value.empty()) return static_cast<UINT>(nDefault);
-  // An optional sign, then decimal digits up to the first other character; a value with no
-  // digits is 0, not the default, and large values wrap modulo 2^32.
-  size_t pos = 0;
-  bool negative = value[0] == '-';
-  if (value[0] == '-' || value[0] == '+') ++pos;
-  UINT number = 0;
-  for (; pos < value.size() && value[pos] >= '0' && value[pos] <= '9'; ++pos) {
-    number = number * 10u + static_cast<UINT>(value[pos] - '0');
-  }
-  return negative ? 0u - number : number;
+  return kx::failSafe<UINT>(static_cast<UINT>(nDefault), [&]() -> UINT {
+    if (!lpAppName || !lpKeyName) return static_cast<UINT>(nDefault);
+    std::shared_ptr<const kx::ProfileFile> file = readProfile(lpFileName);
+    std::optional<std::string_view> found =
+        file ? kx::findProfileValue(file->text, lpAppName, lpKeyName) : std::nullopt;
+    std::string_view value = found ? kx::unquotedProfileValue(*found) : std::string_view();
+    if (value.empty()) return static_cast<UINT>(nDefault);
+    // An optional sign, then decimal digits up to the first other character; a value with no
+    // digits is 0, not the default, and large values wrap modulo 2^32.
+    size_t pos = 0;
+    bool negative = value[0] == '-';
+    if (value[0] == '-' || value[0] == '+') ++pos;
+    UINT number = 0;
+    for (; pos < value.size() && value[pos] >= '0' && value[pos] <= '9'; ++pos) {
+      number = number * 10u + static_cast<UINT>(value[pos] - '0');
+    }
+    return negative ? 0u - number : number;
+  });
 }
 
 BOOL WINAPI WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString,
                                        LPCSTR lpFileName) {
-  std::optional<std::filesystem::path> path = kx::profilePathFromWin32(lpFileName);
-  // A line break inside a name or value would write lines of its own into the file.
-  if (!lpAppName || !path || hasLineBreak(lpAppName) || hasLineBreak(lpKeyName) || hasLineBreak(lpString)) {
-    SetLastError(path ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
-    return FALSE;
-  }
-  std::shared_ptr<const kx::ProfileFile> file = kx::readProfileFile(*path);
-  if (!file) {
-    if (GetLastError() != ERROR_FILE_NOT_FOUND) return FALSE;  // never overwrite what could not be read
-    file = std::make_shared<const kx::ProfileFile>();
-  }
-  std::optional<std::string> edited = kx::editProfileText(file->text, lpAppName, lpKeyName, lpString);
-  if (!edited) return TRUE;
-  kx::createMappedFolderFor(*path);
-  return kx::writeProfileFile(*path, *file, *edited) ? TRUE : FALSE;
+  return kx::failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    std::optional<std::filesystem::path> path = kx::profilePathFromWin32(lpFileName);
+    // A line break inside a name or value would write lines of its own into the file.
+    if (!lpAppName || !path || hasLineBreak(lpAppName) || hasLineBreak(lpKeyName) || hasLineBreak(lpString)) {
+      SetLastError(path ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
+      return FALSE;
+    }
+    std::shared_ptr<const kx::ProfileFile> file = kx::readProfileFile(*path);
+    if (!file) {
+      if (GetLastError() != ERROR_FILE_NOT_FOUND) return FALSE;  // never overwrite what could not be read
+      file = std::make_shared<const kx::ProfileFile>();
+    }
+    std::optional<std::string> edited = kx::editProfileText(file->text, lpAppName, lpKeyName, lpString);
+    if (!edited) return TRUE;
+    kx::createMappedFolderFor(*path);
+    return kx::writeProfileFile(*path, *file, *edited) ? TRUE : FALSE;
+  });
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kernel/api_boundary.h"
 #include "user/desktop.h"
 #include "user/input.h"
 #include "user/native_windows.h"
@@ -162,16 +163,18 @@ void hideWindow(HWND hwnd, bool sendShowWindow) {
 using namespace kx;
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
-  Window* w = checkWindow(hWnd);
-  if (!w) return FALSE;
-  bool wasVisible = (w->style & WS_VISIBLE) != 0;
-  if (nCmdShow == SW_HIDE) {
-    if (wasVisible) hideWindow(hWnd, true);
-  } else if (!wasVisible) {
-    bool activate = nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE;
-    showWindowNow(hWnd, activate);
-  }
-  return wasVisible ? TRUE : FALSE;
+  return failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    Window* w = checkWindow(hWnd);
+    if (!w) return FALSE;
+    bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    if (nCmdShow == SW_HIDE) {
+      if (wasVisible) hideWindow(hWnd, true);
+    } else if (!wasVisible) {
+      bool activate = nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE;
+      showWindowNow(hWnd, activate);
+    }
+    return wasVisible ? TRUE : FALSE;
+  });
 }
 
 BOOL WINAPI IsWindow(HWND hWnd) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kernel/api_boundary.h"
 #include "user/activation.h"
 #include "user/native_windows.h"
 #include "user/window.h"
@@ -60,88 +61,91 @@ void paintNonClient(HWND hwnd) {
 }  // namespace
 
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  Window* w = findWindow(hWnd);
-  if (!w) return 0;
-  switch (Msg) {
-    case WM_NCCREATE: {
-      auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
-      return TRUE;
-    }
-    case WM_NCCALCSIZE: {
-      auto* rect = reinterpret_cast<RECT*>(lParam);
-      if (!rect) return 0;
-      RECT insets = nonClientInsets(w->style, w->exStyle);
-      rect->left += insets.left;
-      rect->top += insets.top;
-      rect->right = std::max(rect->left, rect->right - insets.right);
-      rect->bottom = std::max(rect->top, rect->bottom - insets.bottom);
-      return 0;
-    }
-    case WM_NCPAINT:
-      paintNonClient(hWnd);
-      return 0;
-    case WM_NCACTIVATE:
-      paintNonClient(hWnd);
-      return TRUE;
-    case WM_CLOSE:
-      DestroyWindow(hWnd);
-      return 0;
-    case WM_SYSCOMMAND:
-      // The close box and the system menu's Close.
-      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hWnd, WM_CLOSE, 0, 0);
-      return 0;
-    case WM_ACTIVATE:
-      // An activated window takes the keyboard focus.
-      if (LOWORD(wParam) != WA_INACTIVE) setFocusTo(hWnd);
-      return 0;
-    case WM_ERASEBKGND: {
-      HBRUSH brush = classBrush(*w);
-      if (!brush || !wParam) return 0;
-      RECT client;
-      GetClientRect(hWnd, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
-      return 1;
-    }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);
-      return 0;
-    }
-    case WM_SETTEXT: {
-      auto* text = reinterpret_cast<LPCSTR>(lParam);
-      w->text = text ? text : "";
-      if (!w->isChild()) retitleNativeWindow(hWnd);
-      if ((w->style & WS_CAPTION) == WS_CAPTION) paintNonClient(hWnd);
-      return TRUE;
-    }
-    case WM_GETTEXT: {
-      auto* buffer = reinterpret_cast<LPSTR>(lParam);
-      if (!buffer || wParam == 0) return 0;
-      size_t count = std::min(w->text.size(), static_cast<size_t>(wParam) - 1);
-      std::memcpy(buffer, w->text.data(), count);
-      buffer[count] = '\0';
-      return static_cast<LRESULT>(count);
-    }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(w->text.size());
-    case WM_SETCURSOR: {
-      // A child lets its parent choose first.
-      if (w->isChild() && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-      // The cursor is the class cursor of the window the mouse is over (wParam).
-      Window* over = findWindow(reinterpret_cast<HWND>(wParam));
-      if (!over) over = findWindow(hWnd);
-      if (over && LOWORD(lParam) == HTCLIENT && over->windowClass->info.hCursor) {
-        SetCursor(over->windowClass->info.hCursor);
+  return failSafe<LRESULT>(LRESULT(0), [&]() -> LRESULT {
+    Window* w = findWindow(hWnd);
+    if (!w) return 0;
+    switch (Msg) {
+      case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) w->text = cs->lpszName;
         return TRUE;
       }
-      return FALSE;
+      case WM_NCCALCSIZE: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect) return 0;
+        RECT insets = nonClientInsets(w->style, w->exStyle);
+        rect->left += insets.left;
+        rect->top += insets.top;
+        rect->right = std::max(rect->left, rect->right - insets.right);
+        rect->bottom = std::max(rect->top, rect->bottom - insets.bottom);
+        return 0;
+      }
+      case WM_NCPAINT:
+        paintNonClient(hWnd);
+        return 0;
+      case WM_NCACTIVATE:
+        paintNonClient(hWnd);
+        return TRUE;
+      case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+      case WM_SYSCOMMAND:
+        // The close box and the system menu's Close.
+        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+      case WM_ACTIVATE:
+        // An activated window takes the keyboard focus.
+        if (LOWORD(wParam) != WA_INACTIVE) setFocusTo(hWnd);
+        return 0;
+      case WM_ERASEBKGND: {
+        HBRUSH brush = classBrush(*w);
+        if (!brush || !wParam) return 0;
+        RECT client;
+        GetClientRect(hWnd, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+        return 1;
+      }
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);
+        return 0;
+      }
+      case WM_SETTEXT: {
+        auto* text = reinterpret_cast<LPCSTR>(lParam);
+        w->text = text ? text : "";
+        if (!w->isChild()) retitleNativeWindow(hWnd);
+        if ((w->style & WS_CAPTION) == WS_CAPTION) paintNonClient(hWnd);
+        return TRUE;
+      }
+      case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<LPSTR>(lParam);
+        if (!buffer || wParam == 0) return 0;
+        size_t count = std::min(w->text.size(), static_cast<size_t>(wParam) - 1);
+        std::memcpy(buffer, w->text.data(), count);
+        buffer[count] = '\0';
+        return static_cast<LRESULT>(count);
+      }
+      case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->text.size());
+      case WM_SETCURSOR: {
+        // A child lets its parent choose first.
+        if (w->isChild() && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        // The cursor is the class cursor of the window the mouse is over (wParam).
+        Window* over = findWindow(reinterpret_cast<HWND>(wParam));
+        if (!over) over = findWindow(hWnd);
+        if (over && LOWORD(lParam) == HTCLIENT && over->windowClass->info.hCursor) {
+          SetCursor(over->windowClass->info.hCursor);
+          return TRUE;
+        }
+        return FALSE;
+      }
+      default:
+        return 0;
     }
-    default:
-      return 0;
-  }
+  });
 }
 
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+  return failSafe<LRESULT>(
+      LRESULT(0), [&]() -> LRESULT { return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0; });
 }

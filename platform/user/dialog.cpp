@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "kernel/api_boundary.h"
 #include "user/control_paint.h"
 #include "user/control_state.h"
 #include "user/dialog_driver_internal.h"
@@ -415,17 +416,19 @@ using namespace kx;
 
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent,
                                DLGPROC lpDialogFunc, LPARAM dwInitParam) {
-  HRSRC found = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
-  HGLOBAL loaded = found ? LoadResource(hInstance, found) : nullptr;
-  const void* bytes = loaded ? LockResource(loaded) : nullptr;
-  if (!bytes) return -1;
-  auto dialog = parseDialogTemplate(
-      std::span(static_cast<const uint8_t*>(bytes), static_cast<size_t>(SizeofResource(hInstance, found))));
-  if (!dialog) {
-    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
-    return -1;
-  }
-  return runModalDialog(*dialog, hInstance, hWndParent, lpDialogFunc, dwInitParam);
+  return failSafe<INT_PTR>(INT_PTR(-1), [&]() -> INT_PTR {
+    HRSRC found = FindResourceA(hInstance, lpTemplateName, RT_DIALOG);
+    HGLOBAL loaded = found ? LoadResource(hInstance, found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) return -1;
+    auto dialog = parseDialogTemplate(
+        std::span(static_cast<const uint8_t*>(bytes), static_cast<size_t>(SizeofResource(hInstance, found))));
+    if (!dialog) {
+      SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+      return -1;
+    }
+    return runModalDialog(*dialog, hInstance, hWndParent, lpDialogFunc, dwInitParam);
+  });
 }
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
@@ -444,25 +447,29 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
 }
 
 LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  DialogState* state = findDialog(hDlg);
-  // Called from inside its own dialog procedure, DefDlgProc does not call that procedure again.
-  if (state && state->procDepth > 0) return defaultDialogHandling(hDlg, state, Msg, wParam, lParam);
-  return dialogWindowProc(hDlg, Msg, wParam, lParam);
+  return failSafe<LRESULT>(LRESULT(0), [&]() -> LRESULT {
+    DialogState* state = findDialog(hDlg);
+    // Called from inside its own dialog procedure, DefDlgProc does not call that procedure again.
+    if (state && state->procDepth > 0) return defaultDialogHandling(hDlg, state, Msg, wParam, lParam);
+    return dialogWindowProc(hDlg, Msg, wParam, lParam);
+  });
 }
 
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
-  DialogState* state = findDialog(hDlg);
-  if (!state || !lpMsg || !lpMsg->hwnd || !isDescendant(hDlg, lpMsg->hwnd)) return FALSE;
-  if ((lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) && lpMsg->wParam == VK_SHIFT)
-    state->shiftDown = lpMsg->message == WM_KEYDOWN;
-  if (lpMsg->message == WM_KEYDOWN && handleDialogKey(hDlg, *state, *lpMsg)) return TRUE;
-  if (isMnemonicKey(hDlg, *lpMsg) && handleMnemonic(hDlg, *state, static_cast<char>(lpMsg->wParam)))
+  return failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    DialogState* state = findDialog(hDlg);
+    if (!state || !lpMsg || !lpMsg->hwnd || !isDescendant(hDlg, lpMsg->hwnd)) return FALSE;
+    if ((lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_KEYUP) && lpMsg->wParam == VK_SHIFT)
+      state->shiftDown = lpMsg->message == WM_KEYDOWN;
+    if (lpMsg->message == WM_KEYDOWN && handleDialogKey(hDlg, *state, *lpMsg)) return TRUE;
+    if (isMnemonicKey(hDlg, *lpMsg) && handleMnemonic(hDlg, *state, static_cast<char>(lpMsg->wParam)))
+      return TRUE;
+    passClickThroughGroupBox(*state, *lpMsg);
+    if (DialogState* still = findDialog(hDlg)) {
+      if (HWND focus = focusedControlOf(hDlg)) still->lastFocus = focus;
+    }
+    TranslateMessage(lpMsg);
+    DispatchMessageA(lpMsg);
     return TRUE;
-  passClickThroughGroupBox(*state, *lpMsg);
-  if (DialogState* still = findDialog(hDlg)) {
-    if (HWND focus = focusedControlOf(hDlg)) still->lastFocus = focus;
-  }
-  TranslateMessage(lpMsg);
-  DispatchMessageA(lpMsg);
-  return TRUE;
+  });
 }

@@ -6,6 +6,7 @@
 
 #include <kx/platform.h>
 
+#include "kernel/api_boundary.h"
 #include "user/dialog_driver_internal.h"
 #include "user/dialog_manager.h"
 
@@ -167,15 +168,17 @@ std::string oneLine(const char* text) {
 using namespace kx;
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-  const char* caption = lpCaption ? lpCaption : "Error";
-  const char* text = lpText ? lpText : "";
-  recordMessageBox(hWnd, caption, text, uType);
-  if (platformBackend() == BackendKind::Headless) {
-    std::fprintf(stderr, "%s: %s\n", caption, oneLine(text).c_str());
-    return IDOK;
-  }
-  MessageBoxParams params{text, uType};
-  INT_PTR result = runModalDialog(messageBoxTemplate(caption, text, uType), nullptr, hWnd, messageBoxProc,
-                                  reinterpret_cast<LPARAM>(&params));
-  return result > 0 ? static_cast<int>(result) : 0;
+  return failSafe<int>(0, [&]() -> int {
+    const char* caption = lpCaption ? lpCaption : "Error";
+    const char* text = lpText ? lpText : "";
+    recordMessageBox(hWnd, caption, text, uType);
+    if (platformBackend() == BackendKind::Headless) {
+      std::fprintf(stderr, "%s: %s\n", caption, oneLine(text).c_str());
+      return IDOK;
+    }
+    MessageBoxParams params{text, uType};
+    INT_PTR result = runModalDialog(messageBoxTemplate(caption, text, uType), nullptr, hWnd, messageBoxProc,
+                                    reinterpret_cast<LPARAM>(&params));
+    return result > 0 ? static_cast<int>(result) : 0;
+  });
 }

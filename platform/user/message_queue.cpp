@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "kernel/api_boundary.h"
 #include "user/desktop.h"
 #include "user/input.h"
 #include "user/paint.h"
@@ -135,27 +136,31 @@ MSG makeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 using namespace kx;
 
 BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
-  if (hWnd && !checkWindow(hWnd)) return FALSE;
-  MSG msg{};
-  if (!peek(msg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) return FALSE;
-  if (lpMsg) *lpMsg = msg;
-  return TRUE;
+  return failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    if (hWnd && !checkWindow(hWnd)) return FALSE;
+    MSG msg{};
+    if (!peek(msg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0)) return FALSE;
+    if (lpMsg) *lpMsg = msg;
+    return TRUE;
+  });
 }
 
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
-  if (!lpMsg) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return -1;
-  }
-  if (hWnd && !checkWindow(hWnd)) return -1;
-  for (;;) {
-    const uint64_t lookedAt = timeNow();
-    if (peek(*lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) break;
-    // The window being waited for may have gone while waiting.
+  return failSafe<BOOL>(BOOL(-1), [&]() -> BOOL {
+    if (!lpMsg) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return -1;
+    }
     if (hWnd && !checkWindow(hWnd)) return -1;
-    waitForMessage(lookedAt);
-  }
-  return lpMsg->message == WM_QUIT ? FALSE : TRUE;
+    for (;;) {
+      const uint64_t lookedAt = timeNow();
+      if (peek(*lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) break;
+      // The window being waited for may have gone while waiting.
+      if (hWnd && !checkWindow(hWnd)) return -1;
+      waitForMessage(lookedAt);
+    }
+    return lpMsg->message == WM_QUIT ? FALSE : TRUE;
+  });
 }
 
 BOOL WINAPI WaitMessage(void) {
@@ -166,10 +171,12 @@ BOOL WINAPI WaitMessage(void) {
 }
 
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  if (hWnd && !checkWindow(hWnd)) return FALSE;
-  Desktop::instance().ensureStarted();
-  messageQueue().posted.push_back(makeMessage(hWnd, Msg, wParam, lParam));
-  return TRUE;
+  return failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    if (hWnd && !checkWindow(hWnd)) return FALSE;
+    Desktop::instance().ensureStarted();
+    messageQueue().posted.push_back(makeMessage(hWnd, Msg, wParam, lParam));
+    return TRUE;
+  });
 }
 
 void WINAPI PostQuitMessage(int nExitCode) {
@@ -178,36 +185,40 @@ void WINAPI PostQuitMessage(int nExitCode) {
 }
 
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  Window* w = checkWindow(hWnd);
-  if (!w) return 0;
-  WNDPROC proc = w->proc;
-  return proc ? proc(hWnd, Msg, wParam, lParam) : 0;
+  return failSafe<LRESULT>(LRESULT(0), [&]() -> LRESULT {
+    Window* w = checkWindow(hWnd);
+    if (!w) return 0;
+    WNDPROC proc = w->proc;
+    return proc ? proc(hWnd, Msg, wParam, lParam) : 0;
+  });
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
-  if (!lpMsg) return 0;
-  const MSG& msg = *lpMsg;
-  bool isTimer = msg.message == WM_TIMER;
-  LRESULT result = 0;
-  auto* timerProc = reinterpret_cast<TIMERPROC>(msg.lParam);
-  if (isTimer && timerProc) {
-    // Only a procedure that SetTimer registered is called; a forged lParam is not.
-    if (!isTimerProc(msg.hwnd, msg.wParam, timerProc)) return 0;
-    timerProc(msg.hwnd, WM_TIMER, msg.wParam, msg.time);
-  } else {
-    if (!msg.hwnd) return 0;
-    Window* w = checkWindow(msg.hwnd);
-    if (!w) return 0;
-    WNDPROC proc = w->proc;
-    if (proc) result = proc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
-  }
-  if (isTimer || msg.message == WM_PAINT) {
-    Desktop& desktop = Desktop::instance();
-    // A frame is complete: show it now, even if the loop never runs dry.
-    if (desktop.started()) desktop.flush();
-    if (isTimer && desktop.frameObserver) desktop.frameObserver(static_cast<DWORD>(desktop.clock().now()));
-  }
-  return result;
+  return failSafe<LRESULT>(LRESULT(0), [&]() -> LRESULT {
+    if (!lpMsg) return 0;
+    const MSG& msg = *lpMsg;
+    bool isTimer = msg.message == WM_TIMER;
+    LRESULT result = 0;
+    auto* timerProc = reinterpret_cast<TIMERPROC>(msg.lParam);
+    if (isTimer && timerProc) {
+      // Only a procedure that SetTimer registered is called; a forged lParam is not.
+      if (!isTimerProc(msg.hwnd, msg.wParam, timerProc)) return 0;
+      timerProc(msg.hwnd, WM_TIMER, msg.wParam, msg.time);
+    } else {
+      if (!msg.hwnd) return 0;
+      Window* w = checkWindow(msg.hwnd);
+      if (!w) return 0;
+      WNDPROC proc = w->proc;
+      if (proc) result = proc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    }
+    if (isTimer || msg.message == WM_PAINT) {
+      Desktop& desktop = Desktop::instance();
+      // A frame is complete: show it now, even if the loop never runs dry.
+      if (desktop.started()) desktop.flush();
+      if (isTimer && desktop.frameObserver) desktop.frameObserver(static_cast<DWORD>(desktop.clock().now()));
+    }
+    return result;
+  });
 }
 
 BOOL WINAPI TranslateMessage(const MSG* lpMsg) {

@@ -6,6 +6,7 @@
 // region would.
 #include "user/paint.h"
 
+#include "kernel/api_boundary.h"
 #include "user/message_queue.h"
 #include "user/window.h"
 #include "user/window_canvas.h"
@@ -85,15 +86,17 @@ HWND windowNeedingPaint(HWND filter) {
 using namespace kx;
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
-  if (!hWnd || hWnd == windowManager().desktop) {
-    // The whole screen: every top-level window repaints.
-    for (HWND top : std::vector<HWND>(windowManager().topLevels)) InvalidateRect(top, nullptr, bErase);
+  return failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    if (!hWnd || hWnd == windowManager().desktop) {
+      // The whole screen: every top-level window repaints.
+      for (HWND top : std::vector<HWND>(windowManager().topLevels)) InvalidateRect(top, nullptr, bErase);
+      return TRUE;
+    }
+    Window* w = checkWindow(hWnd);
+    if (!w) return FALSE;
+    invalidate(hWnd, lpRect ? *lpRect : clientArea(*w), bErase != FALSE);
     return TRUE;
-  }
-  Window* w = checkWindow(hWnd);
-  if (!w) return FALSE;
-  invalidate(hWnd, lpRect ? *lpRect : clientArea(*w), bErase != FALSE);
-  return TRUE;
+  });
 }
 
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kernel/api_boundary.h"
 #include "user/desktop.h"
 #include "user/message_queue.h"
 #include "user/window.h"
@@ -88,23 +89,25 @@ bool isTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc) {
 using namespace kx;
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
-  if (hWnd && !checkWindow(hWnd)) return 0;
-  Desktop::instance().ensureStarted();
-  uElapse = std::clamp<UINT>(uElapse, USER_TIMER_MINIMUM, 0x7FFFFFFF);
-  if (!hWnd && !findTimer(nullptr, nIDEvent)) {
-    nIDEvent = kFirstThreadTimerId;
-    while (findTimer(nullptr, nIDEvent)) ++nIDEvent;
-  }
-  Timer* timer = findTimer(hWnd, nIDEvent);
-  if (!timer) {
-    timers().push_back(Timer{hWnd, nIDEvent, 0, nullptr, 0});
-    timer = &timers().back();
-  }
-  // Setting an existing timer again starts its period anew.
-  timer->period = uElapse;
-  timer->proc = lpTimerFunc;
-  timer->due = now() + uElapse;
-  return hWnd ? (nIDEvent ? nIDEvent : 1) : nIDEvent;
+  return failSafe<UINT_PTR>(0, [&]() -> UINT_PTR {
+    if (hWnd && !checkWindow(hWnd)) return 0;
+    Desktop::instance().ensureStarted();
+    uElapse = std::clamp<UINT>(uElapse, USER_TIMER_MINIMUM, 0x7FFFFFFF);
+    if (!hWnd && !findTimer(nullptr, nIDEvent)) {
+      nIDEvent = kFirstThreadTimerId;
+      while (findTimer(nullptr, nIDEvent)) ++nIDEvent;
+    }
+    Timer* timer = findTimer(hWnd, nIDEvent);
+    if (!timer) {
+      timers().push_back(Timer{hWnd, nIDEvent, 0, nullptr, 0});
+      timer = &timers().back();
+    }
+    // Setting an existing timer again starts its period anew.
+    timer->period = uElapse;
+    timer->proc = lpTimerFunc;
+    timer->due = now() + uElapse;
+    return hWnd ? (nIDEvent ? nIDEvent : 1) : nIDEvent;
+  });
 }
 
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {

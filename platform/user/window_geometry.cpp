@@ -2,6 +2,7 @@
 // GetParent, GetDesktopWindow.
 #include <windows.h>
 
+#include "kernel/api_boundary.h"
 #include "user/desktop.h"
 #include "user/native_windows.h"
 #include "user/paint.h"
@@ -95,8 +96,11 @@ void kx::setWindowRect(HWND hWnd, const RECT& rect, bool repaint, bool placeNati
 }
 
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint) {
-  Window* w = checkWindow(hWnd);
-  if (!w || hWnd == windowManager().desktop) return FALSE;
-  setWindowRect(hWnd, RECT{X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)}, bRepaint != FALSE, true);
-  return TRUE;
+  return failSafe<BOOL>(FALSE, [&]() -> BOOL {
+    Window* w = checkWindow(hWnd);
+    if (!w || hWnd == windowManager().desktop) return FALSE;
+    setWindowRect(hWnd, RECT{X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)}, bRepaint != FALSE,
+                  true);
+    return TRUE;
+  });
 }
