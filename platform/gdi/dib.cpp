@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "gdi/dc.h"
 #include "gdi/dib_reader.h"
@@ -93,18 +94,21 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
     // Scan lines count from the bottom; the bits hold lines StartScan .. StartScan + lines - 1.
     const int64_t width = std::min<int64_t>(w, dib.width()), rows = std::min<int64_t>(h, height);
     const Drawn drawn = drawOn(*dc, [&](Raster& raster) {
-      for (int64_t j = 0; j < rows; ++j) {
+      // The columns both in the bits and in the clip, found once; each row is then decoded and
+      // copied in one go.
+      const int64_t first = std::max({int64_t(0), -int64_t(xSrc), raster.clipLeft() - xDest});
+      const int64_t last = std::min({width, int64_t(dib.width()) - xSrc, raster.clipRight() - xDest});
+      if (first >= last) return;
+      std::vector<uint32_t> row(size_t(last - first));
+      const int64_t top = std::max(int64_t(0), raster.clipTop() - yDest);
+      const int64_t bottom = std::min(rows, raster.clipBottom() - yDest);
+      for (int64_t j = top; j < bottom; ++j) {
         const int64_t scan = int64_t(ySrc) + rows - 1 - j;  // the destination's top row is the highest line
         if (scan < int64_t(StartScan) || scan >= int64_t(StartScan) + lines) continue;
         // Bottom-up bits start with the lowest line they hold, top-down bits with the highest.
         const int64_t stored = dib.bottomUp() ? scan - StartScan : int64_t(StartScan) + lines - 1 - scan;
-        const int64_t y = int64_t(yDest) + j;
-        if (y < raster.clipTop() || y >= raster.clipBottom()) continue;
-        for (int64_t i = 0; i < width; ++i) {
-          const int64_t sx = int64_t(xSrc) + i;
-          if (sx < 0 || sx >= dib.width()) continue;
-          raster.setPixel(int64_t(xDest) + i, y, dib.pixel(stored, sx));
-        }
+        dib.pixels(stored, xSrc + first, xSrc + last, row.data());
+        raster.putPixels(int64_t(xDest) + first, int64_t(yDest) + j, row.data(), last - first);
       }
     });
     if (drawn == Drawn::Failed) return 0;

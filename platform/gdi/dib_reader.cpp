@@ -72,4 +72,26 @@ uint32_t DibReader::pixel(int64_t row, int64_t x) const {
   return (uint32_t(c.rgbRed) << 16) | (uint32_t(c.rgbGreen) << 8) | c.rgbBlue;
 }
 
+void DibReader::pixels(int64_t row, int64_t x0, int64_t x1, uint32_t* out) const {
+  const uint8_t* line = m_bits + row * m_stride;
+  // The true-colour depths are converted in one loop each, which the compiler widens; the
+  // palette depths look each pixel's index up.
+  switch (m_bitCount) {
+    case 32:
+      for (int64_t x = x0; x < x1; ++x) {
+        const uint8_t* p = line + x * 4;
+        *out++ = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+      }
+      return;
+    case 24:
+      for (int64_t x = x0; x < x1; ++x) {
+        const uint8_t* p = line + x * 3;
+        *out++ = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+      }
+      return;
+    default:
+      for (int64_t x = x0; x < x1; ++x) *out++ = pixel(row, x);
+  }
+}
+
 }  // namespace kx

@@ -18,6 +18,9 @@ class DibReader {
   int64_t stride() const { return m_stride; }
   // Pixel x of the row stored `row` rows into the bits (0x00RRGGBB).
   uint32_t pixel(int64_t row, int64_t x) const;
+  // Pixels x0..x1 (x1 excluded) of the row stored `row` rows into the bits, into `out`; the whole
+  // range within the row's width.
+  void pixels(int64_t row, int64_t x0, int64_t x1, uint32_t* out) const;
 
  private:
   const uint8_t* m_bits = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace kx {
 
@@ -175,6 +176,19 @@ void Raster::setPixel(int64_t x, int64_t y, uint32_t color) {
   m_surface.pixels[y * m_surface.stride + x] = color;
   noteBounds(x, y, x + 1, y + 1);
   if (m_plain) m_plain->tiles.markPixel(x, y);
+}
+
+void Raster::putPixels(int64_t x, int64_t y, const uint32_t* colors, int64_t count) {
+  x += m_originX;
+  y += m_originY;
+  if (y < m_clipTop || y >= m_clipBottom) return;
+  const int64_t x0 = std::max(x, m_clipLeft), x1 = std::min(x + count, m_clipRight);
+  if (x0 >= x1) return;
+  uint32_t* row = m_surface.pixels + y * m_surface.stride;
+  forEachUncoveredRun(m_covered, y, x0, x1, [&](int64_t a, int64_t b) {
+    std::memcpy(row + a, colors + (a - x), size_t(b - a) * sizeof(uint32_t));
+    noteChanged(a, y, b, y + 1);
+  });
 }
 
 bool Raster::getPixel(int64_t x, int64_t y, uint32_t& color) const {

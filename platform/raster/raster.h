@@ -106,6 +106,9 @@ class Raster {
   void fillRuns(std::span<const Run> runs, int64_t dx, int64_t dy, uint32_t color,
                 const RECT* within = nullptr);
   void setPixel(int64_t x, int64_t y, uint32_t color);
+  // Pixels x..x + count (excluded) of row y set to `colors`, clipped and noted as changed once:
+  // a row of an image copied in one go.
+  void putPixels(int64_t x, int64_t y, const uint32_t* colors, int64_t count);
   bool getPixel(int64_t x, int64_t y, uint32_t& color) const;
   // A Bresenham line from (x0, y0) towards (x1, y1); the end pixel only when `withEnd`.
   void thinLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t color, bool withEnd);

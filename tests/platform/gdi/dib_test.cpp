@@ -154,6 +154,60 @@ TEST_F(DibTest, SetDIBitsToDeviceTakesTheSourceFromTheLowerLeftCorner) {
   }
 }
 
+// A picture hanging over each edge of the bitmap keeps exactly its pixels within the bitmap,
+// whole rows and columns up to the edge and none beyond, in every pixel format the rows are read
+// from. Pixel (x, y from the top) of the 5 x 4 picture is colour 5 * y + x of its table.
+TEST_F(DibTest, SetDIBitsToDeviceKeepsThePartOfEachRowInsideTheClip) {
+  constexpr int kW = 5, kH = 4, kCanvasW = 9, kCanvasH = 7;
+  auto colourOf = [](int index) { return RGB(10 * index + 5, 200 - 7 * index, 3 * index + 1); };
+  struct Place {
+    const char* name;
+    int x, y;
+  };
+  const Place places[] = {
+      {"over the left edge", -2, 1},
+      {"over the right edge", 6, 2},
+      {"over the top edge", 2, -3},
+      {"over the bottom edge", 1, 5},
+      {"over the top-left corner", -4, -3},
+      {"over the bottom-right", 8, 6},
+      {"wholly inside", 2, 1},
+      {"wholly outside", 9, 0},
+  };
+  for (int bits : {32, 24, 8}) {
+    DibInfo info = makeInfo(kW, -kH, bits, bits == 8 ? kW * kH : 0);
+    const int stride = (kW * bits / 8 + 3) & ~3;
+    std::vector<uint8_t> pixels(size_t(stride) * kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const int index = kW * y + x;
+        const COLORREF c = colourOf(index);
+        uint8_t* at = pixels.data() + y * stride + x * bits / 8;
+        if (bits == 8) {
+          info.colors[index] = RGBQUAD{GetBValue(c), GetGValue(c), GetRValue(c), 0};
+          at[0] = uint8_t(index);
+        } else {
+          at[0] = GetBValue(c), at[1] = GetGValue(c), at[2] = GetRValue(c);
+        }
+      }
+    }
+    for (const Place& place : places) {
+      MarkerCanvas canvas(kCanvasW, kCanvasH);
+      EXPECT_EQ(SetDIBitsToDevice(canvas.dc(), place.x, place.y, kW, kH, 0, 0, 0, kH, pixels.data(),
+                                  info.info(), DIB_RGB_COLORS),
+                kH);
+      for (int y = 0; y < kCanvasH; ++y) {
+        for (int x = 0; x < kCanvasW; ++x) {
+          const int px = x - place.x, py = y - place.y;
+          const bool inside = px >= 0 && px < kW && py >= 0 && py < kH;
+          EXPECT_EQ(canvas.at(x, y), inside ? colourOf(kW * py + px) : kMarker)
+              << bits << " bits, " << place.name << ", at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 // A 4 x 2 picture at 32 bits, bottom-up, rows from the top: red green blue white, then black
 // black white white. Shrunk to 2 x 1, each destination pixel stands for a 2 x 2 block, which the
 // stretching mode turns into one colour as Microsoft documents it: ANDed (BLACKONWHITE, the
