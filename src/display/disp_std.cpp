@@ -70,6 +70,9 @@ void CDispStd::LayOutFrame() {
   rcTitle = RECT{x35, 4 * uy, w - 8 * ux, y13 + uy};
   rcUpper = RECT{x17 + 5 * ux, y13, x70 - 3 * ux, y35 - kBarHeight - 3 * uy};
   rcLower = RECT{x17 + 5 * ux, y35 + uy + 2 * kBarHeight, x99, h};
+  // In a wide frame the bends' roundings would run under the panels' windows, which cut them off.
+  bendUpper.KeepRoundingClearOf(rcUpper);
+  bendLower.KeepRoundingClearOf(rcLower);
 }
 
 void CDispStd::LayOutOvals(int x72, int x99, int y135, int y35) {

@@ -144,6 +144,37 @@ void CGfxBend::LayOutGap(POINT inner, int towardArm) {
   fillGap.SetPoints(points, n);
 }
 
+// The band's inner edge sinks away from the horizontal arm toward the vertical one, so its end
+// nearest the vertical arm within the area's columns is the one that can reach into the area.
+bool CGfxBend::RoundingReaches(const RECT& area) const {
+  const EllipseBox outer = EllipseOf(fillet.pieBox);
+  if (area.left >= outer.cx) return false;
+  const double towardArm = orient == 1 ? 1 : -1;
+  const double rx = outer.rx - fillet.penWidth;
+  const double ry = outer.ry - fillet.penWidth;
+  const double across = Reach(area.left, outer.cx, rx);
+  const double edge = outer.cy + towardArm * ry * std::sqrt(1 - across * across);
+  // One pixel of margin for the rasterised edge.
+  return orient == 1 ? edge - 1 < area.bottom : edge + 1 > area.top;
+}
+
+void CGfxBend::KeepRoundingClearOf(const RECT& area) {
+  if (orient != 1 && orient != 3) return;
+  if (!RoundingReaches(area)) return;
+  // The rounding keeps its height and its start inside the vertical arm; only its reach along the
+  // horizontal arm shrinks, so it still runs into that arm's inner edge, now before the area.
+  RECT box = fillet.rect;
+  while (box.right > area.left && box.right - box.left > fillet.penWidth) {
+    --box.right;
+    fillet.SetRect(box, fillet.penWidth);
+    if (!RoundingReaches(area)) break;
+  }
+  fillGap.SetPoints(nullptr, 0);
+  const RECT& armH = rcArmH;
+  LayOutGap(orient == 1 ? POINT{rcArmV.right, armH.top} : POINT{rcArmV.right, armH.bottom},
+            orient == 1 ? 1 : -1);
+}
+
 // The right-hand bends size their corner and fillet from half the arm dimensions; no screen uses
 // them, and they leave fillInner empty and fillCorner as it was.
 void CGfxBend::LayOutTopRight() {

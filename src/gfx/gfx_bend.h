@@ -22,6 +22,10 @@ class CGfxBend : public CGfxSprite {
   explicit CGfxBend(int orientation);
 
   int SetRect(const RECT& rc, CGfxBendDims dims);
+  // Narrows the inner rounding, after SetRect, just enough that its band stays out of `area` (a
+  // panel's window, which would hide the band's end and leave a black step in the rounding).
+  // Orientations 1 and 3 only; a rounding already clear of `area` stays exactly as it is.
+  void KeepRoundingClearOf(const RECT& area);
   // Recolours the seven parts; the bend itself keeps no colour.
   int SetColor(CGfxClr* color, CGfxClr* color2) override;
   // The fillet goes last, over the arms it rounds into.
@@ -54,4 +58,5 @@ class CGfxBend : public CGfxSprite {
   void LayOutTopRight();
   void LayOutBottomRight();
   void LayOutGap(POINT inner, int towardArm);
+  bool RoundingReaches(const RECT& area) const;
 };

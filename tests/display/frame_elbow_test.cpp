@@ -59,6 +59,41 @@ TEST_P(FrameElbow, NoBlackIsShutInAndTheRoundingStaysOpen) {
   }
 }
 
+// The panels' windows cover their rectangles, so any part of a rounding drawn there is cut off and
+// leaves a black step between the rounding's end and the arm. Every pixel of each bend inside the
+// panel beside it must be black, and the rounding must still close on the arm before the panel.
+TEST_P(FrameElbow, RoundingEndsOnTheArmBeforeThePanel) {
+  CDispStd disp(app.get());
+  disp.SetUp();
+  CGfxClr* amber = app->Clr(ColorSlot::Amber);
+  for (CGfxShape* shape : disp.Shapes()) shape->SetColor(amber, nullptr);
+  HDC dc = GetDC(hwndMain);
+  disp.Paint(hwndMain, dc);
+  ReleaseDC(hwndMain, dc);
+  const COLORREF colour = amber->GetRGB();
+  struct Beside {
+    const CGfxBend& bend;
+    RECT panel;
+  };
+  for (const Beside beside : {Beside{disp.bendUpper, disp.rcUpper}, Beside{disp.bendLower, disp.rcLower}}) {
+    const CGfxBend& bend = beside.bend;
+    SCOPED_TRACE(bend.orient == 1 ? "upper bend" : "lower bend");
+    RECT hidden;
+    IntersectRect(&hidden, &bend.rcBend, &beside.panel);
+    int drawnUnderPanel = 0;
+    for (int y = hidden.top; y < hidden.bottom; ++y)
+      for (int x = hidden.left; x < hidden.right; ++x) drawnUnderPanel += kx::desktopPixel(x, y) == colour;
+    EXPECT_EQ(drawnUnderPanel, 0) << "in " << hidden.left << ", " << hidden.top << " .. " << hidden.right
+                                  << ", " << hidden.bottom;
+    // The pixel row along the arm's inner edge: coloured from the vertical arm up to the column
+    // before the panel, so the rounding has met the arm there.
+    const int row = bend.orient == 1 ? bend.rcArmH.top - 1 : bend.rcArmH.bottom;
+    const int lastColumn = beside.panel.left - 1;
+    EXPECT_EQ(kx::desktopPixel(bend.rcArmV.right, row), colour);
+    EXPECT_EQ(kx::desktopPixel(lastColumn, row), colour) << "at " << lastColumn << ", " << row;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, FrameElbow,
                          testing::Values(ScreenSize{640, 480, 0}, ScreenSize{1024, 768, 1},
                                          ScreenSize{1280, 720, 0}, ScreenSize{1920, 1080, 0},
