@@ -169,6 +169,9 @@ void CGfxBend::KeepRoundingClearOf(const RECT& area) {
     fillet.SetRect(box, fillet.penWidth);
     if (!RoundingReaches(area)) break;
   }
+  // The narrower rounding passes closer to the inner corner than the block there reaches, so the
+  // block would jut out of it; the polygon along the band fills the corner instead.
+  fillCorner.SetRect(RECT{0, 0, 0, 0});
   fillGap.SetPoints(nullptr, 0);
   const RECT& armH = rcArmH;
   LayOutGap(orient == 1 ? POINT{rcArmV.right, armH.top} : POINT{rcArmV.right, armH.bottom},

@@ -91,6 +91,22 @@ TEST_P(FrameElbow, RoundingEndsOnTheArmBeforeThePanel) {
     const int lastColumn = beside.panel.left - 1;
     EXPECT_EQ(kx::desktopPixel(bend.rcArmV.right, row), colour);
     EXPECT_EQ(kx::desktopPixel(lastColumn, row), colour) << "at " << lastColumn << ", " << row;
+    // Nothing of the bend juts into the rounding: every pixel two inside the band's inner edge
+    // within the rounding's quarter is black.
+    const RECT& pie = bend.fillet.pieBox;
+    const double cx = (pie.left + pie.right) / 2.0, cy = (pie.top + pie.bottom) / 2.0;
+    const double rx = (pie.right - pie.left) / 2.0 - bend.fillet.penWidth - 2;
+    const double ry = (pie.bottom - pie.top) / 2.0 - bend.fillet.penWidth - 2;
+    const int top = bend.orient == 1 ? static_cast<int>(cy) : pie.top;
+    const int bottom = bend.orient == 1 ? pie.bottom : static_cast<int>(cy);
+    int jutting = 0;
+    for (int y = std::max(top, bend.rcBend.top); y < std::min(bottom, bend.rcBend.bottom); ++y) {
+      for (int x = pie.left; x < static_cast<int>(cx); ++x) {
+        const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+        if (u * u + v * v < 1) jutting += kx::desktopPixel(x, y) != RGB(0, 0, 0);
+      }
+    }
+    EXPECT_EQ(jutting, 0);
   }
 }
 
