@@ -47,21 +47,38 @@ VirtualXServer::~VirtualXServer() {
   }
 }
 
+namespace {
+
+// What a window manager sets on the root window once it manages the screen: the check window of the
+// desktop standards, or for twm, which predates them, its list of colours to keep.
+std::string readySign(const std::string& program) {
+  return program == "twm" ? "_MIT_PRIORITY_COLORS" : "_NET_SUPPORTING_WM_CHECK";
+}
+
+}  // namespace
+
 bool VirtualXServer::startWindowManager(const std::string& program) {
   if (!running()) return false;
   if (!onPath(program.c_str()) || !onPath("xprop")) {
     m_whyNot = program + " or xprop is not installed (tools/setup.sh installs them)";
     return false;
   }
-  m_windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{program},
-                                                   std::vector<std::string>{"DISPLAY=" + m_display});
-  // A window manager of the desktop standards names its check window on the root once it runs.
-  const bool up =
-      m_windowManager->started() && waitUntil([this] {
-        return outputOf("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
-      });
-  if (!up) m_whyNot = program + " did not come up on " + m_display + ": " + m_windowManager->errors();
-  return up;
+  const std::string sign = readySign(program);
+  // On a loaded machine a window manager now and then ends at its start (it lost a race with the
+  // server's own start-up): one more try before the test is skipped.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    m_windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{program},
+                                                     std::vector<std::string>{"DISPLAY=" + m_display});
+    const bool up = m_windowManager->started() && waitUntil([&] {
+                      return !m_windowManager->running() ||
+                             outputOf("xprop -root " + sign).find(sign + "(") != std::string::npos;
+                    }) &&
+                    m_windowManager->running();
+    if (up) return true;
+    m_whyNot = program + " did not come up on " + m_display + ": " + m_windowManager->errors();
+    m_windowManager.reset();
+  }
+  return false;
 }
 
 void VirtualXServer::stop() {

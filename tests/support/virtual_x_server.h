@@ -32,9 +32,9 @@ class VirtualXServer {
   // ":<number>", for DISPLAY.
   const std::string& display() const { return m_display; }
 
-  // Starts a window manager that announces itself as the desktop's standards ask (openbox) and
-  // waits until it manages windows. False when it is not installed or does not come up; then
-  // whyNotRunning() says why, for GTEST_SKIP.
+  // Starts a window manager (openbox, or twm) and waits until it manages windows, trying twice.
+  // False when it is not installed or does not come up; then whyNotRunning() says why, for
+  // GTEST_SKIP.
   bool startWindowManager(const std::string& program);
 
   // Ends the server, as when the session under the programs on it ends; the display is gone.

@@ -156,7 +156,11 @@ class SdlBackend : public Backend {
                          std::max<LONG>(r.right - r.left, 1), std::max<LONG>(r.bottom - r.top, 1), flags);
     if (spec.dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (!window) return nullptr;
-    if (framed) offerOnlyMoveAndClose(window);
+    if (framed) {
+      offerOnlyMoveAndClose(window);
+    } else if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP)) {
+      coverWhereNoFullScreen(window);
+    }
     if (auto* owner = static_cast<SdlWindow*>(spec.owner)) SDL_SetWindowModalFor(window, owner->sdl());
     const RECT placed{at.x, at.y, at.x + (r.right - r.left), at.y + (r.bottom - r.top)};
     auto native = std::make_unique<SdlWindow>(window, spec.window, placed, m_origin, m_windows);
