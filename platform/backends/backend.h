@@ -124,6 +124,10 @@ class Backend {
   // Where the pointer rests when the desktop opens, if the device can tell: GetCursorPos must
   // answer it before the first movement, as it does on Windows.
   virtual bool initialPointer(POINT& /*point*/) { return false; }
+  // Whether the device tells where the pointer is only once it enters one of the program's windows
+  // (a Wayland client's lot). Until then GetCursorPos fails, as it does on Windows where the cursor
+  // cannot be read, rather than answer a place the pointer is not at.
+  virtual bool pointerUnknownUntilEntry() const { return false; }
   virtual void moveCursor(POINT point) = 0;
   // The shown area changed size after the open; a Quit follows.
   virtual bool resized() const { return false; }

@@ -46,6 +46,10 @@ BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
+  if (!cursorKnown()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   *lpPoint = cursorPosition();
   return TRUE;
 }

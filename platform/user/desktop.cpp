@@ -46,7 +46,11 @@ std::string Desktop::start(std::unique_ptr<Backend> backend, const PlatformOptio
   m_options.height = screen.cy;
   setScreenSize(screen);
   clock().reset(m_backend->virtualTime());
-  if (POINT pointer{}; m_backend->initialPointer(pointer)) setCursorPosition(pointer);
+  if (POINT pointer{}; m_backend->initialPointer(pointer)) {
+    setCursorPosition(pointer);
+  } else if (m_backend->pointerUnknownUntilEntry()) {
+    forgetCursorPosition();
+  }
   desktopWindow();
   // The controls are system classes: a program may create a "BUTTON" without ever opening a dialog.
   registerControlClasses();

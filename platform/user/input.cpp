@@ -21,6 +21,7 @@ struct InputState {
   // sees on Windows: a Shift released later in the queue still counts.
   std::array<bool, 256> keyDownAsRead{};
   POINT cursor{};
+  bool cursorKnown = true;
   WPARAM buttons = 0;         // MK_ flags of the mouse buttons held
   HWND lastActive = nullptr;  // what to reactivate when the desktop gets the focus back
 };
@@ -236,9 +237,21 @@ void setCursorPosition(POINT point) {
   point.x = std::clamp<LONG>(point.x, 0, size.cx - 1);
   point.y = std::clamp<LONG>(point.y, 0, size.cy - 1);
   state().cursor = point;
+  state().cursorKnown = true;
+}
+
+void forgetCursorPosition() {
+  state().cursorKnown = false;
+}
+
+bool cursorKnown() {
+  return state().cursorKnown;
 }
 
 void mouseMoveIfUnderCursor(HWND shown) {
+  // No one knows where the cursor is, so nothing is known to lie under it: the pointer's entry
+  // into the window will tell.
+  if (!cursorKnown()) return;
   POINT at = cursorPosition();
   HWND target = windowAtPoint(at);
   if (!target || !isDescendant(shown, target)) return;

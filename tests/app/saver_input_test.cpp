@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "app/host.h"
+#include "support/fake_native_backend.h"
 #include "support/headless_desktop.h"
 #include "support/temp_home.h"
 
@@ -202,6 +204,55 @@ TEST_F(SaverInput, GateThatCannotShowItsDialogClosesTheMainWindowOnly) {
 TEST(PasswordGate, OpenWhileCheckingIsOff) {
   EXPECT_FALSE(bCheckPassword);
   EXPECT_EQ(PasswordGate(), 1);
+}
+
+// A Wayland desktop tells where the pointer is only once it enters one of the program's windows:
+// the saver's window appears under a pointer that no one knew of, and the entry that follows is
+// where the pointer rests. Only a move from there ends the saver.
+TEST(SaverInputWithAnUnknownPointer, TheEntryIsWhereThePointerRests) {
+  kx::test::TempHome home;
+  kx::test::FakeNativeBackend* backend = kx::test::startFakeNativeDesktop(true);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = RecordingProc;
+  wc.lpszClassName = "KxSaverEntryTest";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  std::vector<UINT> seen;
+  g_seen = &seen;
+  ptCursor = {-1, -1};
+  bInEndRequest = false;
+  HWND hwnd = CreateWindowExA(0, "KxSaverEntryTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                              nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  auto pump = [] {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message != WM_QUIT) DispatchMessageA(&msg);
+    }
+  };
+  pump();
+  POINT unknown{-5, -5};
+  EXPECT_FALSE(GetCursorPos(&unknown));
+  EXPECT_EQ(unknown.x, -5);
+  const auto pointerAt = [&](LONG x, LONG y) {
+    backend->queue({.kind = kx::InputEvent::Kind::MouseMove, .point = POINT{x, y}, .window = hwnd});
+    pump();
+  };
+  const auto endRequested = [&] {
+    return std::find(seen.begin(), seen.end(), UINT(WM_KX_ENDREQUEST)) != seen.end();
+  };
+  pointerAt(300, 200);
+  EXPECT_FALSE(endRequested()) << "the entry";
+  POINT known{};
+  EXPECT_TRUE(GetCursorPos(&known));
+  EXPECT_EQ(known.x, 300);
+  EXPECT_EQ(known.y, 200);
+  pointerAt(300, 200);
+  EXPECT_FALSE(endRequested()) << "a move to the same place";
+  pointerAt(301, 200);
+  EXPECT_TRUE(endRequested()) << "a real move";
+  g_seen = nullptr;
+  kx::stopPlatform();
+  UnregisterClassA("KxSaverEntryTest", nullptr);
 }
 
 }  // namespace

@@ -69,10 +69,11 @@ FakeNativeWindow* FakeNativeBackend::windowOf(HWND hwnd) const {
   return nullptr;
 }
 
-FakeNativeBackend* startFakeNativeDesktop() {
+FakeNativeBackend* startFakeNativeDesktop(bool pointerUntilEntry) {
   stopPlatform();
   auto backend = std::make_unique<FakeNativeBackend>();
   FakeNativeBackend* fake = backend.get();
+  fake->pointerUntilEntry = pointerUntilEntry;
   Desktop::instance().start(std::move(backend), PlatformOptions{});
   return fake;
 }

@@ -65,6 +65,7 @@ class FakeNativeBackend : public Backend {
   bool virtualTime() const override { return true; }
   void showCursor(bool) override {}
   void moveCursor(POINT) override {}
+  bool pointerUnknownUntilEntry() const override { return pointerUntilEntry; }
 
   // Events the next poll hands over, in one batch.
   void queue(const InputEvent& event) { m_events.push_back(event); }
@@ -72,6 +73,7 @@ class FakeNativeBackend : public Backend {
   FakeNativeWindow* windowOf(HWND hwnd) const;
 
   std::vector<FakeNativeWindow*> windows;  // alive, in the order made
+  bool pointerUntilEntry = false;          // set before the desktop starts
 
  private:
   std::vector<InputEvent> m_events;
@@ -79,6 +81,7 @@ class FakeNativeBackend : public Backend {
 
 // Stops whatever desktop runs and starts one of native windows on a new fake backend, which the
 // platform owns until it stops.
-FakeNativeBackend* startFakeNativeDesktop();
+// `pointerUntilEntry`: the device tells where the pointer is only once it enters a window.
+FakeNativeBackend* startFakeNativeDesktop(bool pointerUntilEntry = false);
 
 }  // namespace kx::test

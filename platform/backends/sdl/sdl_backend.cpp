@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,10 +106,16 @@ class SdlBackend : public Backend {
     m_initialised = true;
     // Each window is closed on its own, as Windows closes it; the program ends when it decides to.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // Left to itself SDL backs window surfaces with an accelerated renderer, which is the very
-    // OpenGL stack this backend avoids; the display's own framebuffer (shared memory on X11) is
-    // lighter. An environment setting still wins.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    m_x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (m_x11) {
+      // Left to itself SDL backs window surfaces with an accelerated renderer, which is the very
+      // OpenGL stack this backend avoids; X11's own framebuffer (shared memory) is lighter. An
+      // environment setting still wins. Other drivers (Wayland) have no framebuffer of their own:
+      // there the renderer is the only way to show pixels at all.
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    } else if (std::string reason = checkPresentation(); !reason.empty()) {
+      return reason;
+    }
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
       SDL_Rect b;
       if (SDL_GetDisplayBounds(i, &b) == 0) m_displays.push_back(RECT{b.x, b.y, b.x + b.w, b.y + b.h});
@@ -193,6 +200,8 @@ class SdlBackend : public Backend {
   void showCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
   bool initialPointer(POINT& point) override {
+    // A Wayland client learns where the pointer is only when it enters one of its windows.
+    if (!m_x11) return false;
     int x = 0, y = 0;
     SDL_PumpEvents();
     SDL_GetGlobalMouseState(&x, &y);
@@ -200,9 +209,27 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  bool pointerUnknownUntilEntry() const override { return !m_x11; }
+
   void moveCursor(POINT point) override { SDL_WarpMouseGlobal(m_origin.x + point.x, m_origin.y + point.y); }
 
  private:
+  // Whether a window's pixels reach the display at all, on a window of a few pixels that is never
+  // shown: a saver that cannot show itself must say so, not run unseen.
+  static std::string checkPresentation() {
+    SDL_Window* probe = SDL_CreateWindow("KALYX", 0, 0, 8, 8, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    std::string reason;
+    SDL_Surface* surface = probe ? SDL_GetWindowSurface(probe) : nullptr;
+    if (surface == nullptr || SDL_FillRect(surface, nullptr, 0) != 0 || SDL_UpdateWindowSurface(probe) != 0) {
+      const char* error = SDL_GetError();
+      reason = std::string("cannot present a window's pixels through SDL's ") + SDL_GetCurrentVideoDriver() +
+               " driver: " +
+               (error && *error ? error : "it has no window surface (is SDL_FRAMEBUFFER_ACCELERATION 0?)");
+    }
+    if (probe) SDL_DestroyWindow(probe);
+    return reason;
+  }
+
   static bool samePlace(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
   }
@@ -313,6 +340,7 @@ class SdlBackend : public Backend {
   }
 
   bool m_initialised = false;
+  bool m_x11 = false;
   bool m_windowed = false;
   POINT m_origin{};  // where the screen's (0, 0) lies in SDL's coordinates
   SIZE m_screen{};
