@@ -44,6 +44,7 @@ int runOnDisplay(const kx::LaunchOptions& options) {
   platform.width = options.width;
   platform.height = options.height;
   platform.windowed = window;
+  platform.preferWayland = saver;
   if (std::string reason = kx::startPlatform(platform); !reason.empty()) {
     std::fprintf(stderr,
                  "kalyx: cannot show the %s: %s; try --record FILE.png to record it without a display\n",

@@ -21,6 +21,7 @@
 #include "support/child_process.h"
 #include "support/reference_image.h"
 #include "support/temp_home.h"
+#include "support/virtual_x_server.h"
 #include "support/wait_until.h"
 
 namespace kx::test {
@@ -91,12 +92,27 @@ TEST_F(WaylandTest, TheSaverAndTheWindowShowTheConsoleAndSigtermEndsThemWith0) {
   struct Case {
     const char* mode;
     int width, height;  // of the console, whose top-left corner lies at the output's
+    // An X server is named as well, as a compositor's Xwayland is: the saver still goes to the
+    // compositor itself.
+    bool withXServer;
   };
-  const Case cases[] = {{"/s", kScreenW, kScreenH}, {"--window", kWindowW, kWindowH}};
+  const Case cases[] = {{"/s", kScreenW, kScreenH, false},
+                        {"--window", kWindowW, kWindowH, false},
+                        {"/s", kScreenW, kScreenH, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(std::string(c.mode) + (c.withXServer ? " with an X server" : ""));
     const ConsoleReference reference = recordConsole(c.width, c.height, m_home.root());
-    auto kalyx = m_user.start({m_user.kalyx().string(), c.mode}, waylandEnvironment());
+    std::vector<std::string> env = waylandEnvironment();
+    std::unique_ptr<VirtualXServer> xServer;
+    if (c.withXServer) {
+      xServer = std::make_unique<VirtualXServer>(640, 480);
+      if (!xServer->running()) {
+        ADD_FAILURE() << xServer->whyNotRunning();
+        continue;
+      }
+      env.push_back("DISPLAY=" + xServer->display());
+    }
+    auto kalyx = m_user.start({m_user.kalyx().string(), c.mode}, env);
     ASSERT_TRUE(kalyx->started());
     Image screen;
     const bool shown = waitUntil(
@@ -107,7 +123,8 @@ TEST_F(WaylandTest, TheSaverAndTheWindowShowTheConsoleAndSigtermEndsThemWith0) {
         },
         60000);
     if (screen.width > 0)
-      writePng(screen, testOutputDir() + "/wayland" + (c.mode[0] == '/' ? "-saver" : "-window") + ".png");
+      writePng(screen, testOutputDir() + "/wayland" + (c.mode[0] == '/' ? "-saver" : "-window") +
+                           (c.withXServer ? "-beside-x" : "") + ".png");
     ASSERT_TRUE(shown) << "no console on the output (test-output/wayland-*.png); kalyx "
                        << (kalyx->running() ? "runs" : "ended") << ": " << kalyx->errors();
     // Still there a little later: nothing the compositor did to the new window ended it.

@@ -102,7 +102,7 @@ class SdlBackend : public Backend {
 
   std::string open(const PlatformOptions& options) override {
     if (std::string reason = noDisplayReason(); !reason.empty()) return reason;
-    if (std::string reason = openVisibleVideo(); !reason.empty()) return reason;
+    if (std::string reason = openVisibleVideo(options.preferWayland); !reason.empty()) return reason;
     m_initialised = true;
     // Each window is closed on its own, as Windows closes it; the program ends when it decides to.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

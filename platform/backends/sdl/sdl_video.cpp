@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "backends/x_display_lost.h"
@@ -31,7 +33,7 @@ std::string displayNames() {
 
 }  // namespace
 
-std::string openVisibleVideo() {
+std::string openVisibleVideo(bool preferWayland) {
   // Set before SDL opens the connection, so no moment is left without it.
   endQuietlyWhenTheXDisplayIsLost();
   if (driverNamedByUser()) {
@@ -42,7 +44,10 @@ std::string openVisibleVideo() {
   // Each visible driver whose display is named is tried in turn; SDL's own choice would end on a
   // driver that draws off screen.
   std::string why = "cannot open the display (" + displayNames() + ")";
-  for (const VisibleDriver& driver : kVisibleDrivers) {
+  VisibleDriver order[std::size(kVisibleDrivers)];
+  std::copy(std::begin(kVisibleDrivers), std::end(kVisibleDrivers), order);
+  if (preferWayland) std::reverse(std::begin(order), std::end(order));
+  for (const VisibleDriver& driver : order) {
     const char* display = std::getenv(driver.display);
     if (display == nullptr || display[0] == '\0') continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.name);

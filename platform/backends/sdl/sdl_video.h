@@ -9,6 +9,7 @@ namespace kx {
 // user (x11, wayland) is accepted: SDL would otherwise fall back to drawing off screen, and an
 // invisible saver would hold the single-copy lock until killed. Empty on success, otherwise a
 // sentence naming the cause; the subsystem is shut again then.
-std::string openVisibleVideo();
+// `preferWayland` tries Wayland before X11.
+std::string openVisibleVideo(bool preferWayland);
 
 }  // namespace kx

@@ -32,6 +32,10 @@ struct PlatformOptions {
   // Headless only: displays side by side (the first primary), in any common coordinates; the
   // desktop is then their union. Empty: one display of width x height.
   std::vector<RECT> monitors;
+  // SDL only: where a Wayland compositor and an X server (its Xwayland, say) are both named, show
+  // the windows on the compositor itself. The saver covers the outputs there; the dialogs keep X11,
+  // where the window manager places them where the program asks.
+  bool preferWayland = false;
 };
 
 // Starts the platform: the backend, the desktop surface and the clock. Returns an empty string on
