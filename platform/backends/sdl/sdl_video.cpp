@@ -1,6 +1,8 @@
 #include "backends/sdl/sdl_video.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +22,23 @@ struct VisibleDriver {
 };
 constexpr VisibleDriver kVisibleDrivers[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
 
+// SDL wakes its own wait by sending an event to a window over a second connection to the X server,
+// which the server may take after the first connection destroyed that window: the window is gone,
+// and so is the need to wake anyone. The error comes back as late as SDL's teardown, after SDL put
+// back the handler it found at its start, so this handler is set before SDL starts. That error
+// alone is passed over; every other goes on to Xlib's own handler, which ends the program.
+XErrorHandler g_xlibErrorHandler = nullptr;
+
+int onXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return g_xlibErrorHandler ? g_xlibErrorHandler(display, error) : 0;
+}
+
+void passOverWakeUpsOfGoneWindows() {
+  XErrorHandler previous = XSetErrorHandler(onXError);
+  if (previous != onXError) g_xlibErrorHandler = previous;
+}
+
 bool driverNamedByUser() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return driver != nullptr && driver[0] != '\0';
@@ -36,6 +55,7 @@ std::string displayNames() {
 std::string openVisibleVideo(bool preferWayland) {
   // Set before SDL opens the connection, so no moment is left without it.
   endQuietlyWhenTheXDisplayIsLost();
+  passOverWakeUpsOfGoneWindows();
   if (driverNamedByUser()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       return std::string("cannot open the display: ") + SDL_GetError();
