@@ -175,24 +175,31 @@ void strokeWide(Raster& raster, const WidePath& path, const Stroke& stroke) {
   }
   const Fill pen{Fill::Kind::Solid, stroke.color};
   const double fullArea = (double(fullRight) - double(fullLeft)) * (double(fullBottom) - double(fullTop));
-  if (fullArea > double(kCachedArea) || !fastPathOn(FastPath::Strokes)) {
+  if (fullArea > double(kCachedArea)) {
     inkRuns(path, stroke, left, top, int(right - left), int(bottom - top),
             [&](int y, int x0, int x1) { raster.fillSpan(top + y, left + x0, left + x1, pen); });
     return;
   }
   // A stroke small enough is rasterised whole, clip or not, so that its runs serve wherever the
-  // same figure is stroked again.
-  StrokeCache& cache = StrokeCache::local();
-  std::vector<PathOp> shape = shapeOf(path, fullLeft, fullTop);
-  const std::vector<StrokeRun>* runs = cache.find(shape, stroke.width);
-  if (!runs) {
+  // same figure is stroked again. (Rasterised within the clip alone, Cairo's runs of the same figure
+  // can differ by a pixel here and there, so without the cache the stroke is still done whole.)
+  auto rasteriseWhole = [&] {
     std::vector<StrokeRun> fresh;
     inkRuns(path, stroke, fullLeft, fullTop, int(fullRight - fullLeft), int(fullBottom - fullTop),
             [&](int y, int x0, int x1) {
               fresh.push_back(StrokeRun{y, x0, x1});
             });
-    runs = &cache.add(std::move(shape), stroke.width, std::move(fresh));
+    return fresh;
+  };
+  if (!fastPathOn(FastPath::Strokes)) {
+    const std::vector<StrokeRun> runs = rasteriseWhole();
+    raster.fillRuns(std::span<const StrokeRun>(runs), fullLeft, fullTop, stroke.color);
+    return;
   }
+  StrokeCache& cache = StrokeCache::local();
+  std::vector<PathOp> shape = shapeOf(path, fullLeft, fullTop);
+  const std::vector<StrokeRun>* runs = cache.find(shape, stroke.width);
+  if (!runs) runs = &cache.add(std::move(shape), stroke.width, rasteriseWhole());
   raster.fillRuns(std::span<const StrokeRun>(*runs), fullLeft, fullTop, stroke.color);
 }
 
