@@ -25,6 +25,18 @@ class FrameElbow : public DisplayTest, public testing::WithParamInterface<Screen
     desktopHeight = GetParam().height;
     DisplayTest::SetUp();
   }
+
+  // Paints the frame with every shape in amber, so that its pixels tell the frame from the black;
+  // returns that colour.
+  COLORREF PaintAllInAmber(CDispStd& disp) {
+    disp.SetUp();
+    CGfxClr* amber = app->Clr(ColorSlot::Amber);
+    for (CGfxShape* shape : disp.Shapes()) shape->SetColor(amber, nullptr);
+    HDC dc = GetDC(hwndMain);
+    disp.Paint(hwndMain, dc);
+    ReleaseDC(hwndMain, dc);
+    return amber->GetRGB();
+  }
 };
 
 // A point well inside the band's inner edge, halfway along the rounding: it must stay black.
@@ -40,17 +52,11 @@ POINT InsideTheRounding(const CGfxBend& bend) {
 
 TEST_P(FrameElbow, NoBlackIsShutInAndTheRoundingStaysOpen) {
   CDispStd disp(app.get());
-  disp.SetUp();
-  CGfxClr* amber = app->Clr(ColorSlot::Amber);
-  for (CGfxShape* shape : disp.Shapes()) shape->SetColor(amber, nullptr);
-  HDC dc = GetDC(hwndMain);
-  disp.Paint(hwndMain, dc);
-  ReleaseDC(hwndMain, dc);
+  const COLORREF colour = PaintAllInAmber(disp);
   for (const CGfxBend* bend : {&disp.bendUpper, &disp.bendLower}) {
     SCOPED_TRACE(bend->orient == 1 ? "upper bend" : "lower bend");
     RECT box = bend->rcBend;
     InflateRect(&box, 1, 1);
-    const COLORREF colour = amber->GetRGB();
     const int enclosed =
         kx::test::EnclosedPixels(box, [colour](int x, int y) { return kx::desktopPixel(x, y) == colour; });
     EXPECT_LE(enclosed, GetParam().keptPixels);
@@ -64,13 +70,7 @@ TEST_P(FrameElbow, NoBlackIsShutInAndTheRoundingStaysOpen) {
 // panel beside it must be black, and the rounding must still close on the arm before the panel.
 TEST_P(FrameElbow, RoundingEndsOnTheArmBeforeThePanel) {
   CDispStd disp(app.get());
-  disp.SetUp();
-  CGfxClr* amber = app->Clr(ColorSlot::Amber);
-  for (CGfxShape* shape : disp.Shapes()) shape->SetColor(amber, nullptr);
-  HDC dc = GetDC(hwndMain);
-  disp.Paint(hwndMain, dc);
-  ReleaseDC(hwndMain, dc);
-  const COLORREF colour = amber->GetRGB();
+  const COLORREF colour = PaintAllInAmber(disp);
   struct Beside {
     const CGfxBend& bend;
     RECT panel;
