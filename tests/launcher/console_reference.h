@@ -8,6 +8,11 @@
 
 namespace kx::test {
 
+// Kalyx.ini settings that leave only the test screen, so that what a real run shows can be held
+// against the reference below.
+inline constexpr char kTestScreenOnly[] =
+    "[Settings]\r\nDispShld=0\r\nDispMedc=0\r\nDispComm=0\r\nDispWarp=0\r\nDispOrbt=0\r\n";
+
 // The first and the last frame of a one-second recording of the test screen: the pixels they agree
 // on are the console's still parts (the frame, the bars, the title), which any real run shows.
 struct ConsoleReference {

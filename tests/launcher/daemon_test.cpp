@@ -47,10 +47,6 @@ std::string daemonSettings(const std::string& kalyx) {
          kalyx + " --root \\n\\\n\n";
 }
 
-// Only the test screen, so that what the daemon shows can be compared with a recording.
-constexpr char kTestScreenOnly[] =
-    "[Settings]\r\nDispShld=0\r\nDispMedc=0\r\nDispComm=0\r\nDispWarp=0\r\nDispOrbt=0\r\n";
-
 class DaemonTest : public ::testing::Test {
  protected:
   void SetUp() override {

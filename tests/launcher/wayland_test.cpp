@@ -36,9 +36,6 @@ constexpr double kConsoleShown = 0.97;
 const std::string kSwayConfig = "output HEADLESS-1 resolution " + std::to_string(kScreenW) + "x" +
                                 std::to_string(kScreenH) + "\ndefault_border none\nxwayland disable\n";
 
-constexpr char kTestScreenOnly[] =
-    "[Settings]\r\nDispShld=0\r\nDispMedc=0\r\nDispComm=0\r\nDispWarp=0\r\nDispOrbt=0\r\n";
-
 class WaylandTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -30,10 +30,6 @@ constexpr double kConsoleShown = 0.97;
 // How long the saver must keep running with the pointer still, once its console shows.
 constexpr int kStillMs = 3000;
 
-// Only the test screen, so that what shows can be compared with a recording of it.
-constexpr char kTestScreenOnly[] =
-    "[Settings]\r\nDispShld=0\r\nDispMedc=0\r\nDispComm=0\r\nDispWarp=0\r\nDispOrbt=0\r\n";
-
 enum class Ending { Movement, Key, Click };
 
 struct Case {
